@@ -1,0 +1,57 @@
+#include "engine/frame_loop.h"
+
+#include "engine/platform/main_thread_dispatcher.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/time/game_clock.h"
+// SUBSYSTEM INCLUDES (each subsystem adds its header here)
+
+namespace engine {
+
+FrameLoop& FrameLoop::Get() {
+  static FrameLoop f;
+  return f;
+}
+
+void FrameLoop::RunFrame(float dt) {
+  Time::Advance(dt);
+  // 1
+  MainThreadDispatcher::Get().Drain();
+  // 2 STAGE: input snapshot
+  // 3
+  ComponentRegistry::Get().RunStarts();
+  ComponentRegistry::Get().RunUpdates();
+  // 4 STAGE: routines, then tweens
+  // 5 fixed steps
+  _fixedAccumulator += Time::deltaTime();
+  const float step = Time::fixedDeltaTime();
+  int steps = 0;
+  while (_fixedAccumulator >= step - 1e-6f && steps < 8) {
+    _fixedAccumulator -= step;
+    ++steps;
+    // 5 STAGE: physics step with trigger callbacks
+  }
+  if (steps == 8) _fixedAccumulator = 0;  // never spiral after a long stall
+  // 6
+  ComponentRegistry::Get().RunLateUpdates();
+  if (_render) {
+    // 6 STAGE: render cameras then canvases
+  }
+  // 6 STAGE: end-of-frame routines
+  Node::FlushDestroyed();
+  SceneManager::Get().Tick();
+  if (afterFrame) afterFrame();
+}
+
+void FrameLoop::ResetAll() {
+  SceneManager::Get().Reset();
+  Node::FlushDestroyed();
+  ComponentRegistry::Get().Clear();
+  MainThreadDispatcher::Get().Clear();
+  Time::Reset();
+  _fixedAccumulator = 0;
+  // RESET STAGE: each subsystem resets here
+}
+
+}  // namespace engine

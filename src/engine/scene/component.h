@@ -1,0 +1,63 @@
+// Base of everything attached to a Node. The lifecycle follows the engines
+// the game was designed against: Awake once when the node is first active,
+// OnEnable/OnDisable with activation in hierarchy, Start once before the
+// first Update, OnDestroy when the node or component is destroyed.
+#pragma once
+#include <string>
+
+namespace engine {
+
+class Node;
+class Collider2D;
+class Component;
+
+void ComponentActivate(Component* c);
+void ComponentDeactivateEx(Component* c, bool nodeGoingAway);
+
+class Component {
+ public:
+  virtual ~Component() = default;
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  /// The node that owns this component; valid for the component's whole life.
+  Node* node() const { return _node; }
+  /// Same as node(); reads like the game code it serves.
+  Node* gameObject() const { return _node; }
+  /// Enabled flag of this component alone.
+  bool enabled() const { return _enabled; }
+  /// Enables or disables; runs OnEnable/OnDisable when the node is active in hierarchy.
+  void SetEnabled(bool value);
+  /// Enabled and its node active in hierarchy (OnEnable has run and OnDisable has not).
+  bool isActiveAndEnabled() const { return _live; }
+  /// True once Destroy has been asked for this component or its node.
+  bool isDestroyed() const { return _destroyed; }
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  /// Trigger callbacks from the fixed physics step; `other` is the other side's collider.
+  virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+  virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+
+ private:
+  friend class Node;
+  friend class ComponentRegistry;
+  friend void ComponentActivate(Component* c);
+  friend void ComponentDeactivateEx(Component* c, bool nodeGoingAway);
+  Node* _node = nullptr;
+  bool _enabled = true;
+  bool _awoken = false;
+  bool _started = false;
+  bool _live = false;  // OnEnable ran, OnDisable not yet
+  bool _destroyed = false;
+  int _registrySlot = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "contact_sheet.h"
+
+namespace assetgen {
+
+void WriteContactSheets(const std::filesystem::path&, const std::filesystem::path&) {}
+
+}  // namespace assetgen

@@ -1,0 +1,7 @@
+#include "generators.h"
+
+namespace assetgen {
+
+void GenerateSounds(AssetOut& out) { (void)out; }
+
+}  // namespace assetgen
