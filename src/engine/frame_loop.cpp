@@ -6,6 +6,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/time/game_clock.h"
 // SUBSYSTEM INCLUDES (each subsystem adds its header here)
+#include "engine/input/input.h"
 
 namespace engine {
 
@@ -19,6 +20,7 @@ void FrameLoop::RunFrame(float dt) {
   // 1
   MainThreadDispatcher::Get().Drain();
   // 2 STAGE: input snapshot
+  Input::Snapshot();
   // 3
   ComponentRegistry::Get().RunStarts();
   ComponentRegistry::Get().RunUpdates();
@@ -52,6 +54,7 @@ void FrameLoop::ResetAll() {
   Time::Reset();
   _fixedAccumulator = 0;
   // RESET STAGE: each subsystem resets here
+  Input::Reset();
 }
 
 }  // namespace engine

@@ -1,0 +1,51 @@
+# The two commands: `make run` and `make test`. Everything else is set up here.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: run test test-asan bench assets contact-sheet build setup configure fuzz format clean
+
+setup:
+	@scripts/setup
+
+configure: setup
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j$(JOBS)
+
+assets: configure
+	@cmake --build $(BUILD) -j$(JOBS) --target assets
+
+contact-sheet: configure
+	@cmake --build $(BUILD) -j$(JOBS) --target contact-sheet
+	@echo "contact sheets in $(BUILD)/contact-sheets/"
+
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "No display found. Run headless instead, for example:"; \
+	  echo "  $(BUILD)/salon --headless --scenario tests/scenarios/boot.txt --out shots"; \
+	  exit 1; \
+	fi
+	@$(BUILD)/salon
+
+test: build
+	@cd $(BUILD) && ctest --output-on-failure -j$(JOBS) --timeout 600
+
+test-asan: setup
+	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSALON_SANITIZE=ON >/dev/null
+	@cmake --build build-asan -j$(JOBS)
+	@cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j$(JOBS) --timeout 900
+
+bench: build
+	@$(BUILD)/salon_bench
+
+fuzz: setup
+	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSALON_FUZZ=ON -DSALON_TESTS=OFF >/dev/null
+	@cmake --build build-fuzz -j$(JOBS)
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	@rm -rf $(BUILD) build-asan build-fuzz

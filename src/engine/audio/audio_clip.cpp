@@ -1,0 +1,96 @@
+#include "engine/audio/audio_clip.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "engine/audio/audio_backend.h"
+#include "engine/platform/debug_log.h"
+
+namespace engine {
+
+struct AudioClip::Impl {
+  Mix_Chunk* base = nullptr;
+  mutable std::map<int, std::pair<Mix_Chunk*, std::vector<Uint8>>> pitched;  // key: pitch * 1000
+  ~Impl() {
+    for (auto& [k, v] : pitched) Mix_FreeChunk(v.first);
+    if (base) Mix_FreeChunk(base);
+  }
+};
+
+AudioClip::AudioClip() : _impl(std::make_unique<Impl>()) {}
+AudioClip::~AudioClip() = default;
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& file, const std::string& name) {
+  std::shared_ptr<AudioClip> c(new AudioClip());
+  c->_name = name;
+  if (Audio::deviceOpen()) {
+    c->_impl->base = Mix_LoadWAV(file.c_str());
+    if (!c->_impl->base) {
+      Debug::LogWarning("Cannot load sound " + file + ": " + Mix_GetError());
+      return nullptr;
+    }
+    int freq = 0, channels = 0;
+    Uint16 fmt = 0;
+    Mix_QuerySpec(&freq, &fmt, &channels);
+    int frameBytes = channels * (SDL_AUDIO_BITSIZE(fmt) / 8);
+    c->_length = static_cast<float>(c->_impl->base->alen) / static_cast<float>(frameBytes * freq);
+    return c;
+  }
+  // No device: only the length is needed, read from the WAV header.
+  SDL_AudioSpec spec;
+  Uint8* buf = nullptr;
+  Uint32 len = 0;
+  if (!SDL_LoadWAV(file.c_str(), &spec, &buf, &len)) {
+    Debug::LogWarning("Cannot load sound " + file + ": " + SDL_GetError());
+    return nullptr;
+  }
+  int frameBytes = spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+  c->_length = frameBytes > 0 ? static_cast<float>(len) / static_cast<float>(frameBytes * spec.freq) : 0;
+  SDL_FreeWAV(buf);
+  return c;
+}
+
+std::shared_ptr<AudioClip> AudioClip::MakeSilent(const std::string& name, float seconds) {
+  std::shared_ptr<AudioClip> c(new AudioClip());
+  c->_name = name;
+  c->_length = seconds;
+  return c;
+}
+
+Mix_Chunk* AudioClip::Chunk(float pitch) const {
+  Mix_Chunk* base = _impl->base;
+  if (!base || std::fabs(pitch - 1.0f) < 0.001f || pitch <= 0.05f) return base;
+  int key = static_cast<int>(std::lround(pitch * 1000));
+  auto it = _impl->pitched.find(key);
+  if (it != _impl->pitched.end()) return it->second.first;
+  // SDL_mixer has no pitch: resample the decoded 16-bit frames once.
+  int freq = 0, channels = 0;
+  Uint16 fmt = 0;
+  Mix_QuerySpec(&freq, &fmt, &channels);
+  if (SDL_AUDIO_BITSIZE(fmt) != 16 || channels <= 0) return base;
+  const auto* src = reinterpret_cast<const Sint16*>(base->abuf);
+  size_t frames = base->alen / (2u * static_cast<unsigned>(channels));
+  size_t outFrames = static_cast<size_t>(static_cast<double>(frames) / pitch);
+  std::vector<Uint8> bytes(outFrames * 2u * static_cast<unsigned>(channels));
+  auto* dst = reinterpret_cast<Sint16*>(bytes.data());
+  for (size_t i = 0; i < outFrames; ++i) {
+    double pos = static_cast<double>(i) * pitch;
+    size_t a = static_cast<size_t>(pos);
+    size_t b = std::min(a + 1, frames - 1);
+    double t = pos - static_cast<double>(a);
+    for (int ch = 0; ch < channels; ++ch)
+      dst[i * channels + ch] = static_cast<Sint16>(src[a * channels + ch] * (1 - t) + src[b * channels + ch] * t);
+  }
+  Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes.data(), static_cast<Uint32>(bytes.size()));
+  auto& slot = _impl->pitched[key];
+  slot.second = std::move(bytes);
+  slot.first = chunk;
+  chunk->abuf = slot.second.data();
+  return chunk;
+}
+
+}  // namespace engine

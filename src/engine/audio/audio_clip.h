@@ -1,0 +1,33 @@
+// A sound loaded from a WAV or OGG file. The decoded chunk is shared by every
+// source that plays it.
+#pragma once
+#include <memory>
+#include <string>
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class AudioClip {
+ public:
+  /// Loads the file; null and a log line when missing or unreadable.
+  static std::shared_ptr<AudioClip> Load(const std::string& file, const std::string& name);
+  ~AudioClip();
+  const std::string& name() const { return _name; }
+  /// Seconds at pitch 1.
+  float length() const { return _length; }
+  /// Mixer chunk at a given pitch (resampled once per pitch and cached); null without a device.
+  Mix_Chunk* Chunk(float pitch = 1.0f) const;
+
+  /// A clip with a name and length but no samples (tests of the null backend).
+  static std::shared_ptr<AudioClip> MakeSilent(const std::string& name, float seconds);
+
+ private:
+  std::string _name;
+  float _length = 0;
+  struct Impl;
+  std::unique_ptr<Impl> _impl;
+  AudioClip();
+};
+
+}  // namespace engine

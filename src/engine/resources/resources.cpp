@@ -1,0 +1,71 @@
+#include "engine/resources/resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/platform/debug_log.h"
+#include "engine/resources/resource_cache.h"
+#include "engine/resources/text_asset.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string g_root = "assets";
+}
+
+void Resources::SetRoot(const std::string& dir) {
+  g_root = dir;
+  UnloadUnusedAssets();
+}
+
+const std::string& Resources::root() { return g_root; }
+
+std::optional<std::string> Resources::Resolve(const std::string& path, std::initializer_list<const char*> exts) {
+  // resource paths are relative and never climb out of the asset folder
+  if (path.empty() || path[0] == '/' || path.find("..") != std::string::npos) return std::nullopt;
+  for (const char* ext : exts) {
+    fs::path p = fs::path(g_root) / (path + ext);
+    std::error_code ec;
+    if (fs::is_regular_file(p, ec)) return p.string();
+  }
+  return std::nullopt;
+}
+
+void Resources::UnloadUnusedAssets() { ResourceCache::ClearAll(); }
+
+template <>
+std::shared_ptr<TextAsset> Resources::Load<TextAsset>(const std::string& path) {
+  return ResourceCache::Get<TextAsset>(path, [&]() -> std::shared_ptr<TextAsset> {
+    auto file = Resolve(path, {".json", ".txt", ".bytes", ""});
+    if (!file) {
+      Debug::LogWarning("Resource not found: " + path);
+      return nullptr;
+    }
+    std::ifstream f(*file, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    auto t = std::make_shared<TextAsset>();
+    t->name = fs::path(path).filename().string();
+    t->text = ss.str();
+    return t;
+  });
+}
+
+template <>
+std::shared_ptr<AudioClip> Resources::Load<AudioClip>(const std::string& path) {
+  return ResourceCache::Get<AudioClip>(path, [&]() -> std::shared_ptr<AudioClip> {
+    auto file = Resolve(path, {".wav", ".ogg"});
+    if (!file) {
+      Debug::LogWarning("Resource not found: " + path);
+      return nullptr;
+    }
+    return AudioClip::Load(*file, fs::path(path).filename().string());
+  });
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+// Loads assets by resource path from the asset folder: "Hair/Color1/braidL"
+// is a sprite from Hair/Color1/braidL.png (with its .meta.json settings),
+// "Json/BackgroundConfig" a text asset, "Sounds/Button" a clip, a prefab
+// path a registered template. A missing path gives null and a log line.
+// Loaded assets are cached by path.
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+struct TextAsset;
+struct Sprite;
+class AudioClip;
+struct Prefab;
+
+class Resources {
+ public:
+  /// The asset folder (build/assets by default; set by the program at start).
+  static void SetRoot(const std::string& dir);
+  static const std::string& root();
+  /// Loads T by resource path; null and a log line when there is none.
+  template <class T>
+  static std::shared_ptr<T> Load(const std::string& path);
+  /// The file behind a resource path with one of the given extensions, if it exists and stays inside the root.
+  static std::optional<std::string> Resolve(const std::string& path, std::initializer_list<const char*> exts);
+  /// Drops every cached asset (tests, or after a theme change frees memory).
+  static void UnloadUnusedAssets();
+};
+
+template <>
+std::shared_ptr<TextAsset> Resources::Load<TextAsset>(const std::string& path);
+template <>
+std::shared_ptr<AudioClip> Resources::Load<AudioClip>(const std::string& path);
+template <>
+std::shared_ptr<Sprite> Resources::Load<Sprite>(const std::string& path);
+template <>
+std::shared_ptr<Prefab> Resources::Load<Prefab>(const std::string& path);
+
+}  // namespace engine
