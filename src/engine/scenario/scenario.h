@@ -1,0 +1,36 @@
+// The scenario language of the headless runner, one step a line:
+//   wait 1.5            seconds of game time (wait 10f: ten frames)
+//   tap 540 1700        press and release at reference-canvas pixels (x right, y down, 1080x1920)
+//   tap @Canvas/HomeUI/btnSetting   the centre of a node on screen
+//   press 540 900 / move 600 900 0.5 / release
+//   drag 900 1750 200 1750 0.3
+//   shot home.png       screenshot into the output folder
+//   expect pref TotalHeart 57
+//   expect node Canvas/HomeUI active|inactive|exists|missing
+//   expect log Save not found!!   (a log line containing the text, since the start)
+// Blank lines and lines starting with # are ignored.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct ScenarioStep {
+  int line = 0;
+  std::string verb;
+  std::vector<std::string> args;
+  /// The rest of the line after the verb's fixed words (for expect log).
+  std::string rest;
+};
+
+struct ScenarioParse {
+  std::vector<ScenarioStep> steps;
+  /// "line N: why" for the first bad line; empty when the text is good.
+  std::string error;
+};
+
+/// Reads a scenario; stops at the first bad line.
+ScenarioParse ParseScenario(const std::string& text);
+
+}  // namespace engine

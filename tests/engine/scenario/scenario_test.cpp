@@ -1,0 +1,64 @@
+#include "engine/scenario/scenario.h"
+
+#include "engine/input/input.h"
+#include "engine/platform/screen.h"
+#include "engine/scenario/scenario_runner.h"
+#include "engine/scene/node.h"
+#include "engine/storage/player_prefs.h"
+#include "engine_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(ScenarioParse, GoodLinesParseAndTheFirstBadLineIsNamed) {
+  auto ok = ParseScenario("# boot\n\nwait 10\nwait 3f\ntap 540 1700\ntap @Canvas/HomeUI/btnSetting\n"
+                          "press 1 2\nmove 3 4 0.5\nmove 3 4\nrelease\ndrag 900 1750 200 1750 0.3\n"
+                          "shot home.png\nexpect pref TotalHeart 57\nexpect node Canvas/Home active\n"
+                          "expect log Save not found!!\n");
+  EXPECT_EQ(ok.error, "");
+  ASSERT_EQ(ok.steps.size(), 13u);
+  EXPECT_EQ(ok.steps.back().rest, "Save not found!!");
+  EXPECT_EQ(ok.steps[0].line, 3);
+  struct Bad {
+    const char* text;
+    const char* error;
+  };
+  for (Bad b : {Bad{"wait\n", "line 1: wait takes one duration (seconds, or frames with f)"},
+                Bad{"wait 1\ntap 5\n", "line 2: tap takes x y or @node/path"},
+                Bad{"jump 1 2\n", "line 1: unknown step 'jump'"},
+                Bad{"shot ../x.png\n", "line 1: shot takes a plain file name ending in .png"},
+                Bad{"expect node A sleeping\n", "line 1: expect node PATH active|inactive|exists|missing"},
+                Bad{"drag 1 2 3 4\n", "line 1: drag takes x1 y1 x2 y2 seconds"}}) {
+    auto r = ParseScenario(b.text);
+    EXPECT_EQ(r.error, b.error) << b.text;
+    EXPECT_TRUE(r.steps.empty());
+  }
+}
+
+class ScenarioRunnerTest : public EngineTest {};
+
+TEST_F(ScenarioRunnerTest, TapsWaitsAndExpectsRunFrameByFrame) {
+  Screen::SetSize(540, 960);
+  Node::Create("Root");
+  auto parsed = ParseScenario("tap 540 960\nwait 0.5\nexpect node Root active\nexpect node Gone exists\n");
+  ASSERT_EQ(parsed.error, "");
+  ScenarioRunner run(parsed.steps, "/tmp", nullptr, nullptr);
+  int frames = 0;
+  bool sawDown = false, sawUp = false;
+  while (true) {
+    Frames(1);
+    sawDown |= Input::GetMouseButtonDown(0);
+    sawUp |= Input::GetMouseButtonUp(0);
+    if (Input::GetMouseButtonDown(0)) EXPECT_EQ(Input::mousePosition(), (Vector2{270, 480}));
+    if (!run.Tick()) break;
+    ASSERT_LT(++frames, 200);
+  }
+  EXPECT_TRUE(sawDown);
+  EXPECT_TRUE(sawUp);
+  EXPECT_GE(frames, 30);  // half a second of 1/60 frames
+  ASSERT_EQ(run.failures().size(), 1u);
+  EXPECT_EQ(run.failures()[0], "line 4: node Gone: expected exists");
+}
+
+}  // namespace
