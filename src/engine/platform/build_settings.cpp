@@ -1,0 +1,56 @@
+#include "engine/platform/build_settings.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/platform/debug_log.h"
+
+namespace engine {
+
+namespace {
+nlohmann::json g_settings = nlohmann::json::object();
+}
+
+void BuildSettings::Load(const std::string& path) {
+  std::ifstream f(path);
+  if (!f) {
+    Debug::LogWarning("Build settings not found: " + path);
+    return;
+  }
+  nlohmann::json j = nlohmann::json::parse(f, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    Debug::LogError("Build settings are not a JSON object: " + path);
+    return;
+  }
+  g_settings = std::move(j);
+}
+
+void BuildSettings::LoadDefault() {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  std::filesystem::path beside = exe.parent_path() / "build_settings.json";
+  if (!ec && std::filesystem::exists(beside)) return Load(beside.string());
+#ifdef SALON_SETTINGS_FILE
+  Load(SALON_SETTINGS_FILE);
+#endif
+}
+
+std::string BuildSettings::GetString(const std::string& k, const std::string& def) {
+  auto it = g_settings.find(k);
+  return it != g_settings.end() && it->is_string() ? it->get<std::string>() : def;
+}
+
+int BuildSettings::GetInt(const std::string& k, int def) {
+  auto it = g_settings.find(k);
+  return it != g_settings.end() && it->is_number_integer() ? it->get<int>() : def;
+}
+
+bool BuildSettings::GetBool(const std::string& k, bool def) {
+  auto it = g_settings.find(k);
+  return it != g_settings.end() && it->is_boolean() ? it->get<bool>() : def;
+}
+
+const nlohmann::json& BuildSettings::All() { return g_settings; }
+void BuildSettings::Set(nlohmann::json s) { g_settings = std::move(s); }
+
+}  // namespace engine

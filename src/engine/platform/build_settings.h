@@ -1,0 +1,26 @@
+// Values that belong to the build (service keys and hosts, ad units, the
+// share message, the store address): one JSON file read at start, never
+// written into code. The file sits beside the program, or at the path the
+// build names.
+#pragma once
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace engine {
+
+class BuildSettings {
+ public:
+  /// Loads the settings file; an unreadable file keeps the empty set and logs a line.
+  static void Load(const std::string& path);
+  /// Loads from beside the program, else from the build's default path.
+  static void LoadDefault();
+  static std::string GetString(const std::string& key, const std::string& def = "");
+  static int GetInt(const std::string& key, int def = 0);
+  static bool GetBool(const std::string& key, bool def = false);
+  /// The whole settings object (arrays and nested values).
+  static const nlohmann::json& All();
+  /// Replaces the settings (tests).
+  static void Set(nlohmann::json settings);
+};
+
+}  // namespace engine
