@@ -1,2 +1,161 @@
-// Entry point; the command line and frame loop come with the runner.
-int main() { return 0; }
+// salon: the game in a window, or headless driven by a scenario.
+//   salon [--headless] [--scenario FILE --out DIR] [--data-dir DIR] [--fresh-data]
+//         [--seed N] [--realtime] [--assets DIR] [--frames N] [--size WxH]
+//         [--remote-config URL] [--analytics-url URL] [--offline] [--demo]
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "app/boot.h"
+#include "app/command_line.h"
+#include "engine/audio/audio_backend.h"
+#include "engine/frame_loop.h"
+#include "engine/input/input.h"
+#include "engine/platform/application.h"
+#include "engine/platform/debug_log.h"
+#include "engine/platform/random.h"
+#include "engine/platform/screen.h"
+#include "engine/render/graphics.h"
+#include "engine/resources/resources.h"
+#include "engine/scenario/scenario.h"
+#include "engine/scenario/scenario_runner.h"
+#include "engine/storage/player_prefs.h"
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+namespace {
+
+std::string DefaultAssetDir(const char* argv0) {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) exe = fs::absolute(argv0);
+  fs::path beside = exe.parent_path() / "assets";
+  if (fs::is_directory(beside)) return beside.string();
+  return "assets";
+}
+
+bool ReadFile(const std::string& path, std::string* out) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) return false;
+  std::stringstream ss;
+  ss << f.rdbuf();
+  *out = ss.str();
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CommandLine cl;
+  std::string err;
+  if (!ParseCommandLine(argc, argv, &cl, &err)) {
+    std::fprintf(stderr, "salon: %s\n%s", err.c_str(), CommandLineUsage());
+    return 2;
+  }
+  if (cl.help) {
+    std::fputs(CommandLineUsage(), stdout);
+    return 0;
+  }
+
+  // Scenario first: a bad line fails before anything starts.
+  std::vector<ScenarioStep> steps;
+  if (!cl.scenario.empty()) {
+    std::string text;
+    if (!ReadFile(cl.scenario, &text)) {
+      std::fprintf(stderr, "salon: cannot read scenario %s\n", cl.scenario.c_str());
+      return 2;
+    }
+    ScenarioParse parsed = ParseScenario(text);
+    if (!parsed.error.empty()) {
+      std::fprintf(stderr, "salon: %s: %s\n", cl.scenario.c_str(), parsed.error.c_str());
+      return 2;
+    }
+    steps = std::move(parsed.steps);
+    std::error_code ec;
+    fs::create_directories(cl.outDir, ec);
+  }
+
+  if (!cl.dataDir.empty()) {
+    if (cl.freshData) {
+      std::error_code ec;
+      fs::remove_all(cl.dataDir, ec);
+    }
+    Application::SetDataDir(cl.dataDir);
+  }
+  std::string data = Application::persistentDataPath();
+  Debug::SetLogFile(data + "/log.txt");
+  Random::InitState(cl.seed);
+  Resources::SetRoot(cl.assets.empty() ? DefaultAssetDir(argv[0]) : cl.assets);
+  PlayerPrefs::Open(data + "/prefs.json");
+  if (cl.offline) Application::SetInternetReachability(NetworkReachability::NotReachable);
+
+  GraphicsConfig gc;
+  gc.headless = cl.headless;
+  gc.width = cl.width > 0 ? cl.width : (cl.headless ? 1080 : 540);
+  gc.height = cl.height > 0 ? cl.height : (cl.headless ? 1920 : 960);
+  if (!Graphics::Get().Init(gc)) {
+    std::fprintf(stderr, "salon: cannot open the %s output: %s\n", cl.headless ? "headless" : "window", SDL_GetError());
+    if (!cl.headless) std::fprintf(stderr, "Run headless instead: salon --headless --scenario FILE --out DIR\n");
+    return 1;
+  }
+  if (!cl.headless) Audio::InitDevice();
+
+  BootGame(cl);
+
+  std::unique_ptr<ScenarioRunner> runner;
+  if (!steps.empty()) {
+    runner = std::make_unique<ScenarioRunner>(
+        std::move(steps), cl.outDir,
+        [](const std::string& file) { return Graphics::Get().SaveScreenshot(file); }, NodeScreenPoint);
+  }
+
+  using clock = std::chrono::steady_clock;
+  auto last = clock::now();
+  bool fixedStep = cl.headless && !cl.realtime;
+  long frames = 0;
+  bool running = true;
+  while (running) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) running = false;
+      Graphics::Get().HandleEvent(e);
+      if (!cl.headless) Input::HandleSdlEvent(e);
+    }
+    auto now = clock::now();
+    float real = std::chrono::duration<float>(now - last).count();
+    last = now;
+    float dt = fixedStep ? 1.0f / 60.0f : std::min(real, 0.1f);
+    FrameLoop::Get().RunFrame(dt);
+    ++frames;
+    if (runner && !runner->Tick()) running = false;
+    if (!runner && cl.frames > 0 && frames >= cl.frames) running = false;
+    if (!fixedStep) {
+      // pace to the target frame rate when vsync does not
+      int fps = Application::targetFrameRate();
+      if (fps > 0) {
+        auto budget = std::chrono::duration<float>(1.0f / static_cast<float>(fps));
+        auto spent = clock::now() - now;
+        if (spent < budget) std::this_thread::sleep_for(budget - spent);
+      }
+    }
+  }
+
+  int code = 0;
+  if (runner) {
+    for (const auto& f : runner->failures()) std::fprintf(stderr, "salon: %s: %s\n", cl.scenario.c_str(), f.c_str());
+    code = runner->failures().empty() ? 0 : 1;
+    std::printf("scenario %s: %zu failed, %ld frames\n", cl.scenario.c_str(), runner->failures().size(), frames);
+  }
+  ShutdownGame();
+  Audio::Shutdown();
+  Graphics::Get().Shutdown();
+  return code;
+}

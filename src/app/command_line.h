@@ -1,0 +1,21 @@
+// The program's command line.
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct CommandLine {
+  bool headless = false;
+  bool help = false;
+  bool realtime = false;
+  bool freshData = false;
+  bool offline = false;
+  bool demo = false;
+  std::string scenario, outDir = "shots", dataDir, assets, remoteConfigUrl, analyticsUrl;
+  std::uint64_t seed = 1;
+  long frames = 0;
+  int width = 0, height = 0;
+};
+
+/// Fills *out; false with the reason in *error for an unknown option or a bad value.
+bool ParseCommandLine(int argc, char** argv, CommandLine* out, std::string* error);
+const char* CommandLineUsage();
