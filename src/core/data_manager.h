@@ -1,0 +1,51 @@
+// The one place that names the preference keys: each value is a property
+// whose getter reads the store with its default and whose setter writes it
+// at once. True/false values are stored as 1 or 0 and read as "equals 1".
+#pragma once
+#include <string>
+
+#include "engine/scene/component.h"
+
+class DataManager : public engine::Component {
+ public:
+  int TotalHeart() const;
+  void SetTotalHeart(int v);
+  /// Adds (or with a negative amount takes) hearts, then publishes ChangeHeartValueEvent.
+  void AddHeart(int amount);
+
+  int ThemeType() const;
+  void SetThemeType(int v);
+  std::string CurrentVersion() const;
+  void SetCurrentVersion(const std::string& v);
+  int IsDoneItemTut() const;
+  void SetIsDoneItemTut(int v);
+  int IsDoneAccessoryTut() const;
+  void SetIsDoneAccessoryTut(int v);
+  int TotalLevelPassed() const;
+  void SetTotalLevelPassed(int v);
+  int IsDoneShowRating() const;
+  void SetIsDoneShowRating(int v);
+  bool IsAskTheme() const;
+  void SetIsAskTheme(bool v);
+  bool IsUnlockHalloweenTheme() const;
+  void SetIsUnlockHalloweenTheme(bool v);
+  int CountShowPopupHalloween() const;
+  void SetCountShowPopupHalloween(int v);
+  int CountWatchAdsRewardUnlockHalloween() const;
+  void SetCountWatchAdsRewardUnlockHalloween(int v);
+  bool IsDoneFirstCapture() const;
+  void SetIsDoneFirstCapture(bool v);
+  float AccumulateRevenue() const;
+  void SetAccumulateRevenue(float v);
+  /// The home screen's first-run flag (distinct from GameManager's).
+  bool IsNewUser() const;
+  void SetIsNewUser(bool v);
+
+  /// Keys of the four decoration ownership records.
+  struct SaveName {
+    static constexpr const char* BackgroundDataSaveName = "BackgroundDataSaveName";
+    static constexpr const char* TableDataSaveName = "TableDataSaveName";
+    static constexpr const char* ChairDataSaveName = "ChairDataSaveName";
+    static constexpr const char* ToolDataSaveName = "ToolDataSaveName";
+  };
+};

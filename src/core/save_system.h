@@ -1,0 +1,21 @@
+// Writes and reads the profile file "player.data" in the private data
+// folder. The file is replaced atomically, so a crash mid-save keeps the
+// previous profile; a file that exists but cannot be read is kept beside as
+// "player.data.damaged" before the caller falls back to defaults.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "core/player_data.h"
+
+class SaveSystem {
+ public:
+  /// Full path of the profile file.
+  static std::string FilePath();
+  /// Writes the record, replacing the whole file; false (with a log line) when the disk refuses.
+  static bool savePlayer(const PlayerData& data);
+  /// The stored record; nothing when there is no file ("Save not found!!") or it cannot be read.
+  static std::optional<PlayerData> loadPlayer();
+  /// The serialised bytes of a record (the library name comes from the build settings).
+  static std::vector<std::uint8_t> Serialize(const PlayerData& data);
+};

@@ -1,0 +1,266 @@
+#include "core/user_data.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "core/configs.h"
+#include "core/save_system.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/debug_log.h"
+#include "services/cv_data.h"
+
+using engine::Debug;
+
+UserData* UserData::Instance = nullptr;
+
+UserData::UserData() { SetDefaults(); }
+
+UserData::~UserData() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void UserData::SetDefaults() {
+  onSound = onMusic = true;
+  maxPage = 1;
+  isUnlockChar0 = isUnlockChar1 = isUnlockChar2 = {true};
+  dailyLoginCount = lastDayLogin = 0;
+  dailyGlassesId = 10;
+  dailyNecklaceId = 8;
+  dailyHatId = 10;
+  dailyEarringId = 13;
+  countDoneCapture = 0;
+  dailyClothesIds = {12, 8};
+  glassesLockVideo = Configs::GLASSES_LOCK_VIDEO;
+  necklaceLockVideo = Configs::NECK_LOCK_VIDEO;
+  hatLockVideo = Configs::HAT_LOCK_VIDEO;
+  earringLockVideo = Configs::EARRING_LOCK_VIDEO;
+  clothesLockVideo = Configs::CLOTHES_LOCK_VIDEO;
+  backgroundLockVideo = Configs::BACKGROUND_LOCK_VIDEO;
+  dailyBackground = 5;
+  isShowBackWarning = isShowCameraWarning = isShowReplayWarning = true;
+  isNewHat = Configs::DEFAULT_NEW_HAT;
+  isNewGlasses = Configs::DEFAULT_NEW_GLASSES;
+  isNewNecklace = Configs::DEFAULT_NEW_NECK;
+  isNewBG = Configs::DEFAULT_NEW_BG;
+  isNewEarring = Configs::DEFAULT_NEW_EARRING;
+  isNewCharacter = Configs::DEFAULT_NEW_CHAR;
+  isNewClothes = Configs::DEFAULT_NEW_CLOTHES;
+  isNewXoan1New = {false};
+  isNewXoan2New = {false};
+  isNewBoxEarringNew = {true};
+  isOffHand = {false};
+  isClaimDailyReward = false;
+  firstTimeLoginPerDay = false;
+  lastDayLogin2 = 0;
+  listCharPriority = Configs::DEFAULT_CHAR_PRIORITY;
+  listCharHomeLock = Configs::DEFAULT_CHAR_LOCK_HOME;
+}
+
+std::vector<int> UserData::SetDataNew(const std::optional<std::vector<int>>& stored, const std::vector<int>& def) {
+  if (!stored) return def;
+  if (stored->size() == def.size()) return *stored;
+  std::vector<int> out = def;
+  for (size_t i = 0; i < out.size() && i < stored->size(); ++i) out[i] = (*stored)[i];
+  return out;
+}
+
+static std::vector<bool> OrDefault(const PlayerData::Bools& v, bool def) { return v ? *v : std::vector<bool>{def}; }
+static int ZeroTo(int v, int def) { return v == 0 ? def : v; }
+
+void UserData::LoadFrom(const PlayerData& d) {
+  onSound = d.onSound;
+  onMusic = d.onMusic;
+  maxPage = ZeroTo(d.maxPage, 1);
+  isUnlockChar0 = OrDefault(d.isUnlockChar0, true);
+  isUnlockChar1 = OrDefault(d.isUnlockChar1, true);
+  isUnlockChar2 = OrDefault(d.isUnlockChar2, true);
+  dailyLoginCount = d.dailyLoginCount;
+  lastDayLogin = d.lastDayLogin;
+  dailyGlassesId = ZeroTo(d.dailyGlassesId, 10);
+  dailyNecklaceId = ZeroTo(d.dailyNecklaceId, 8);
+  dailyHatId = ZeroTo(d.dailyHatId, 10);
+  dailyEarringId = ZeroTo(d.dailyEarringId, 13);
+  countDoneCapture = d.countDoneCapture;
+  dailyClothesIds = d.dailyClothesIds ? *d.dailyClothesIds : std::vector<int>{12, 8};
+  glassesLockVideo = SetDataNew(d.glassesLockVideo, Configs::GLASSES_LOCK_VIDEO);
+  necklaceLockVideo = SetDataNew(d.necklaceLockVideo, Configs::NECK_LOCK_VIDEO);
+  hatLockVideo = SetDataNew(d.hatLockVideo, Configs::HAT_LOCK_VIDEO);
+  earringLockVideo = SetDataNew(d.earringLockVideo, Configs::EARRING_LOCK_VIDEO);
+  clothesLockVideo = SetDataNew(d.clothesLockVideo, Configs::CLOTHES_LOCK_VIDEO);
+  backgroundLockVideo = SetDataNew(d.backgroundLockVideo, Configs::BACKGROUND_LOCK_VIDEO);
+  dailyBackground = ZeroTo(d.dailyBackground, 5);
+  isShowBackWarning = d.isShowBackWarning;
+  isShowCameraWarning = d.isShowCameraWarning;
+  isShowReplayWarning = d.isShowReplayWarning;
+  isNewHat = SetDataNew(d.isNewHat, Configs::DEFAULT_NEW_HAT);
+  isNewGlasses = SetDataNew(d.isNewGlasses, Configs::DEFAULT_NEW_GLASSES);
+  isNewNecklace = SetDataNew(d.isNewNecklace, Configs::DEFAULT_NEW_NECK);
+  isNewBG = SetDataNew(d.isNewBG, Configs::DEFAULT_NEW_BG);
+  isNewEarring = SetDataNew(d.isNewEarring, Configs::DEFAULT_NEW_EARRING);
+  isNewCharacter = SetDataNew(d.isNewCharacter, Configs::DEFAULT_NEW_CHAR);
+  isNewClothes = SetDataNew(d.isNewClothes, Configs::DEFAULT_NEW_CLOTHES);
+  isNewXoan1New = OrDefault(d.isNewXoan1, false);
+  isNewXoan2New = OrDefault(d.isNewXoan2, false);
+  isNewBoxEarringNew = OrDefault(d.isNewBoxEarring, true);
+  isOffHand = OrDefault(d.isOffHand, false);
+  isClaimDailyReward = d.isClaimDailyReward;
+  firstTimeLoginPerDay = d.firstTimeLoginPerDay;
+  lastDayLogin2 = d.lastDayLogin2;
+  listCharPriority = SetDataNew(d.listCharPriority, Configs::DEFAULT_CHAR_PRIORITY);
+  listCharHomeLock = d.listCharHomeLock ? *d.listCharHomeLock : Configs::DEFAULT_CHAR_LOCK_HOME;
+}
+
+PlayerData UserData::ToPlayerData() const {
+  PlayerData d;
+  d.onSound = onSound;
+  d.onMusic = onMusic;
+  d.maxPage = maxPage;
+  d.isUnlockChar0 = isUnlockChar0;
+  d.isUnlockChar1 = isUnlockChar1;
+  d.isUnlockChar2 = isUnlockChar2;
+  d.dailyLoginCount = dailyLoginCount;
+  d.isClaimDailyReward = isClaimDailyReward;
+  d.lastDayLogin = lastDayLogin;
+  d.dailyGlassesId = dailyGlassesId;
+  d.dailyNecklaceId = dailyNecklaceId;
+  d.dailyHatId = dailyHatId;
+  d.dailyEarringId = dailyEarringId;
+  d.countDoneCapture = countDoneCapture;
+  d.dailyClothesIds = dailyClothesIds;
+  d.glassesLockVideo = glassesLockVideo;
+  d.necklaceLockVideo = necklaceLockVideo;
+  d.hatLockVideo = hatLockVideo;
+  d.clothesLockVideo = clothesLockVideo;
+  d.earringLockVideo = earringLockVideo;
+  d.dailyBackground = dailyBackground;
+  d.backgroundLockVideo = backgroundLockVideo;
+  d.isShowBackWarning = isShowBackWarning;
+  d.isShowCameraWarning = isShowCameraWarning;
+  d.isShowReplayWarning = isShowReplayWarning;
+  d.isNewHat = isNewHat;
+  d.isNewGlasses = isNewGlasses;
+  d.isNewNecklace = isNewNecklace;
+  d.isNewBG = isNewBG;
+  d.isNewEarring = isNewEarring;
+  d.isNewCharacter = isNewCharacter;
+  d.isNewClothes = isNewClothes;
+  d.isNewXoan1 = isNewXoan1New;
+  d.isNewXoan2 = isNewXoan2New;
+  d.isNewBoxEarring = isNewBoxEarringNew;
+  d.isOffHand = isOffHand;
+  d.firstTimeLoginPerDay = firstTimeLoginPerDay;
+  d.lastDayLogin2 = lastDayLogin2;
+  d.listCharPriority = listCharPriority;
+  d.listCharHomeLock = listCharHomeLock;
+  return d;
+}
+
+void UserData::initDataStart() {
+  Instance = this;
+  auto stored = SaveSystem::loadPlayer();
+  if (!stored) {
+    SetDefaults();
+    return;
+  }
+  LoadFrom(*stored);
+}
+
+void UserData::saveData() const { SaveSystem::savePlayer(ToPlayerData()); }
+
+bool UserData::CheckNewDay() const { return engine::Clock::Now().day != lastDayLogin; }
+
+void UserData::SaveNewDayToLastDay() { lastDayLogin = engine::Clock::Now().day; }
+
+void UserData::ResetDataNewDay() {
+  int today = engine::Clock::Now().day;
+  if (today == lastDayLogin2) return;
+  lastDayLogin2 = today;
+  isClaimDailyReward = false;
+  firstTimeLoginPerDay = true;
+  saveData();
+}
+
+std::vector<int>* UserData::GetDataAccNew(int type) {
+  switch (static_cast<ACCESSORIES_TYPE>(type)) {
+    case ACCESSORIES_TYPE::glasses:
+      return &isNewGlasses;
+    case ACCESSORIES_TYPE::necklace:
+      return &isNewNecklace;
+    case ACCESSORIES_TYPE::hat:
+      return &isNewHat;
+    case ACCESSORIES_TYPE::clothes:
+      return &isNewClothes;
+    case ACCESSORIES_TYPE::earring:
+      return &isNewEarring;
+  }
+  return nullptr;
+}
+
+void UserData::ResetVideoRewardData() {
+  if (CorvaneSDK::CV_Data::GetBoolData("permanent_reward")) return;
+  glassesLockVideo = Configs::GLASSES_LOCK_VIDEO;
+  necklaceLockVideo = Configs::NECK_LOCK_VIDEO;
+  hatLockVideo = Configs::HAT_LOCK_VIDEO;
+  earringLockVideo = Configs::EARRING_LOCK_VIDEO;
+  clothesLockVideo = Configs::CLOTHES_LOCK_VIDEO;
+  backgroundLockVideo = Configs::BACKGROUND_LOCK_VIDEO;
+}
+
+// A remote list is an object with one integer-array member; anything else leaves the list as it was.
+static std::optional<std::vector<int>> ParseIdList(const std::string& json, const char* member, const char* var) {
+  nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains(member) || !j[member].is_array()) {
+    Debug::LogWarning(std::string("Remote value ") + var + " is not an object with an integer list " + member +
+                      "; keeping the current list");
+    return std::nullopt;
+  }
+  std::vector<int> out;
+  for (auto& v : j[member]) {
+    if (!v.is_number_integer()) {
+      Debug::LogWarning(std::string("Remote value ") + var + " holds a non-integer entry; keeping the current list");
+      return std::nullopt;
+    }
+    out.push_back(v.get<int>());
+  }
+  return out;
+}
+
+void UserData::ApplyCharPriorityJson(const std::optional<std::string>& json) {
+  if (!json || json->empty()) return;
+  auto ids = ParseIdList(*json, "listCharacterPriority", "random_priority");
+  if (!ids) return;
+  std::vector<int> kept;
+  for (int id : *ids) {
+    if (Configs::IsCustomerId(id))
+      kept.push_back(id);
+    else
+      Debug::LogWarning("random_priority names " + std::to_string(id) + ", which is no customer; dropped");
+  }
+  listCharPriority = kept;
+  saveData();
+}
+
+void UserData::ApplyCharLockJson(const std::optional<std::string>& json, bool isNewUser) {
+  if (!json || json->empty() || !isNewUser) return;
+  auto ids = ParseIdList(*json, "listCharacterLock", "list_character_home_lock_ads_video");
+  if (!ids) return;
+  listCharHomeLock = *ids;
+  saveData();
+}
+
+void UserData::ApplyLockTwoNewCharacter(bool lock) {
+  if (!lock) return;
+  for (int id : {17, 18, 19}) {
+    bool known = std::find(listCharHomeLock.begin(), listCharHomeLock.end(), id) != listCharHomeLock.end() ||
+                 std::find(listCharHomeLock.begin(), listCharHomeLock.end(), -id) != listCharHomeLock.end();
+    if (!known) listCharHomeLock.push_back(id);
+  }
+}
+
+void UserData::LoadCharPriorityData() { ApplyCharPriorityJson(CorvaneSDK::CV_Data::GetJsonData("random_priority")); }
+
+void UserData::LoadCharLockAtHome(bool isNewUser) {
+  ApplyCharLockJson(CorvaneSDK::CV_Data::GetJsonData("list_character_home_lock_ads_video"), isNewUser);
+}
+
+void UserData::LockTwoNewCharacter() { ApplyLockTwoNewCharacter(CorvaneSDK::CV_Data::GetBoolData("lock_ads_new_character")); }
