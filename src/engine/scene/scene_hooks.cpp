@@ -2,17 +2,18 @@
 
 namespace engine {
 
+// The lists are never freed: scenes still being torn down at process exit call them.
 std::vector<std::function<void(Component*)>>& SceneHooks::ComponentDeactivated() {
-  static std::vector<std::function<void(Component*)>> v;
-  return v;
+  static auto* v = new std::vector<std::function<void(Component*)>>();
+  return *v;
 }
 std::vector<std::function<void(Component*)>>& SceneHooks::ComponentDestroyed() {
-  static std::vector<std::function<void(Component*)>> v;
-  return v;
+  static auto* v = new std::vector<std::function<void(Component*)>>();
+  return *v;
 }
 std::vector<std::function<void(Node*)>>& SceneHooks::NodeDestroyed() {
-  static std::vector<std::function<void(Node*)>> v;
-  return v;
+  static auto* v = new std::vector<std::function<void(Node*)>>();
+  return *v;
 }
 
 }  // namespace engine

@@ -1,0 +1,18 @@
+// Marks a node as the moving side of trigger pairs. Its colliders become
+// dynamic Box2D bodies without gravity that follow the node's transform
+// every fixed step (nothing pushes them), so they meet the static colliders
+// of nodes without a Rigidbody2D. Two nodes without one never meet.
+#pragma once
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Rigidbody2D final : public Component {
+ public:
+  /// Colliders on this node turn dynamic; overlaps they start count from the next fixed step.
+  void OnEnable() override;
+  /// Colliders on this node turn static; pairs with other static colliders end at the next fixed step.
+  void OnDisable() override;
+};
+
+}  // namespace engine
