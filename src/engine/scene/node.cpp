@@ -12,10 +12,11 @@
 namespace engine {
 
 namespace {
-std::vector<Node*> g_pendingNodes;
-std::unordered_set<Node*> g_pendingSet;
-std::vector<Component*> g_pendingComponents;
-std::unordered_set<Node*> g_liveNodes;  // guards pending lists against freed nodes
+// Never freed: nodes of scenes torn down at process exit still use them.
+std::vector<Node*>& g_pendingNodes = *new std::vector<Node*>();
+std::unordered_set<Node*>& g_pendingSet = *new std::unordered_set<Node*>();
+std::vector<Component*>& g_pendingComponents = *new std::vector<Component*>();
+std::unordered_set<Node*>& g_liveNodes = *new std::unordered_set<Node*>();  // guards pending lists against freed nodes
 }  // namespace
 
 void ComponentActivate(Component* c) {
