@@ -36,6 +36,8 @@ class Art {
   void Line(const kit::PathFn& path, Rgb c, double scale, double alpha = 1.0) const;
   /// Thick coloured band (a cord, a strap) with an outline on both sides: width in design pixels.
   void Band(const kit::PathFn& path, Rgb c, double width) const;
+  /// Runs draw with drawing clipped to path (patterns on a garment), then outlines path again.
+  void Within(const kit::PathFn& path, const std::function<void()>& draw) const;
   /// White gloss ellipse, not clipped.
   void Gloss(double x, double y, double rx, double ry, double alpha = 0.7) const;
 
@@ -59,6 +61,9 @@ class Art {
   double _line;
 };
 
+/// Crescent moon path: the circle (cx, cy, r) minus the circle of radius r2 centred (dx, dy) away from it.
+void Crescent(cairo_t* cr, double cx, double cy, double r, double dx, double dy, double r2);
+
 /// Draws one item around its anchor point.
 using Design = std::function<void(const Art&)>;
 
@@ -67,7 +72,7 @@ std::vector<Design> GlassesDesigns();
 std::vector<Design> NecklaceDesigns();
 std::vector<Design> HatDesigns();
 std::vector<Design> ClothesDesigns();
-/// One earring (the wearer's left one, shown on the right of the picture is mirrored) hung from (0, 0).
+/// One earring hung from its lobe point (0, 0); the pair picture mirrors it for the other ear.
 std::vector<Design> EarringDesigns();
 
 }  // namespace assetgen::acc
