@@ -23,6 +23,7 @@
 #include "engine/platform/random.h"
 #include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
+#include "engine/render/texture2d.h"
 #include "engine/resources/resources.h"
 #include "engine/scenario/scenario.h"
 #include "engine/scenario/scenario_runner.h"
@@ -114,7 +115,10 @@ int main(int argc, char** argv) {
   if (!steps.empty()) {
     runner = std::make_unique<ScenarioRunner>(
         std::move(steps), cl.outDir,
-        [](const std::string& file) { return Graphics::Get().SaveScreenshot(file); }, NodeScreenPoint);
+        [](const std::string& file) {
+          auto shot = Graphics::Get().ReadScreen();
+          return shot && shot->SavePng(file);
+        }, NodeScreenPoint);
   }
 
   using clock = std::chrono::steady_clock;
@@ -126,7 +130,7 @@ int main(int argc, char** argv) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) running = false;
-      Graphics::Get().HandleEvent(e);
+      Graphics::Get().HandleSdlEvent(e);
       if (!cl.headless) Input::HandleSdlEvent(e);
     }
     auto now = clock::now();

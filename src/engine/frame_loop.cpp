@@ -6,7 +6,15 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/time/game_clock.h"
 // SUBSYSTEM INCLUDES (each subsystem adds its header here)
+#include "engine/bus/message_bus.h"
+#include "engine/pool/pool.h"
+#include "engine/time/routines.h"
+#include "engine/time/tween_manager.h"
+#include "engine/render/render_pipeline.h"
+#include "engine/physics/physics2d.h"
 #include "engine/input/input.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -21,10 +29,14 @@ void FrameLoop::RunFrame(float dt) {
   MainThreadDispatcher::Get().Drain();
   // 2 STAGE: input snapshot
   Input::Snapshot();
+  // 2 STAGE: interface events from this snapshot (before any Update)
+  EventSystem::Get().Process();
   // 3
   ComponentRegistry::Get().RunStarts();
   ComponentRegistry::Get().RunUpdates();
   // 4 STAGE: routines, then tweens
+  Routines::Get().Tick();
+  TweenManager::Get().Tick();
   // 5 fixed steps
   _fixedAccumulator += Time::deltaTime();
   const float step = Time::fixedDeltaTime();
@@ -33,14 +45,17 @@ void FrameLoop::RunFrame(float dt) {
     _fixedAccumulator -= step;
     ++steps;
     // 5 STAGE: physics step with trigger callbacks
+    Physics2D::Get().Step(step);
   }
   if (steps == 8) _fixedAccumulator = 0;  // never spiral after a long stall
   // 6
   ComponentRegistry::Get().RunLateUpdates();
   if (_render) {
     // 6 STAGE: render cameras then canvases
+    RenderPipeline::Get().Render();
   }
   // 6 STAGE: end-of-frame routines
+  Routines::Get().TickEndOfFrame();
   Node::FlushDestroyed();
   SceneManager::Get().Tick();
   if (afterFrame) afterFrame();
@@ -54,7 +69,14 @@ void FrameLoop::ResetAll() {
   Time::Reset();
   _fixedAccumulator = 0;
   // RESET STAGE: each subsystem resets here
+  Routines::Get().Reset();
+  TweenManager::Get().Reset();
+  Pool::Get().Reset();
+  MessageBus::Default().Clear();
+  RenderPipeline::Get().Reset();
+  Physics2D::Get().Reset();
   Input::Reset();
+  UiSystem::Reset();
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 #include "engine/platform/debug_log.h"
 #include "engine/resources/resource_cache.h"
 #include "engine/resources/text_asset.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/prefab.h"
 
 namespace engine {
 
@@ -66,6 +68,26 @@ std::shared_ptr<AudioClip> Resources::Load<AudioClip>(const std::string& path) {
     }
     return AudioClip::Load(*file, fs::path(path).filename().string());
   });
+}
+
+template <>
+std::shared_ptr<Sprite> Resources::Load<Sprite>(const std::string& path) {
+  return ResourceCache::Get<Sprite>(path, [&]() -> std::shared_ptr<Sprite> {
+    auto file = Resolve(path, {".png"});
+    if (!file) {
+      Debug::LogWarning("Resource not found: " + path);
+      return nullptr;
+    }
+    return Sprite::LoadFromFile(*file);
+  });
+}
+
+template <>
+std::shared_ptr<Prefab> Resources::Load<Prefab>(const std::string& path) {
+  // templates are registered by code, so they are looked up each time (never cached as missing)
+  auto p = PrefabRegistry::Get().Find(path);
+  if (!p) Debug::LogWarning("Resource not found: " + path);
+  return p;
 }
 
 }  // namespace engine

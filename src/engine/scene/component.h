@@ -5,6 +5,8 @@
 #pragma once
 #include <string>
 
+#include "engine/time/routine_waits.h"  // components start routines; give them the waits too
+
 namespace engine {
 
 class Node;
@@ -41,6 +43,14 @@ class Component {
   virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  /// Starts a routine owned by this component and runs it at once up to its first wait; it stops when the
+  /// node is deactivated or destroyed (not when the component is only disabled). Empty handle when inactive.
+  RoutineHandle StartRoutine(Routine routine);
+  /// Stops a routine this component started; does nothing for routines of others or ended ones.
+  void StopRoutine(RoutineHandle handle);
+  /// Stops every routine this component started.
+  void StopAllRoutines();
+
   /// Trigger callbacks from the fixed physics step; `other` is the other side's collider.
   virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
   virtual void OnTriggerStay2D(Collider2D* /*other*/) {}

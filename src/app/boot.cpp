@@ -1,0 +1,32 @@
+#include "app/boot.h"
+
+#include "engine/platform/application.h"
+#include "engine/platform/build_settings.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
+
+using namespace engine;
+
+void BootGame(const CommandLine& cl) {
+  BuildSettings::LoadDefault();
+  Application::SetVersion(BuildSettings::GetString("version", Application::version()));
+  Application::SetIdentifier(BuildSettings::GetString("identifier", Application::identifier()));
+  if (cl.demo) {
+    LoadDemoScene();
+    return;
+  }
+  RegisterGameScenes(cl);
+}
+
+void ShutdownGame() { SceneManager::Get().Reset(); }
+
+std::optional<Vector2> NodeScreenPoint(Node* node) {
+  if (RectTransform::Of(node)) return RectTransformUtility::ScreenCenterOf(node);
+  Camera* cam = Camera::main();
+  if (!cam) return std::nullopt;
+  Vector3 p = cam->WorldToScreenPoint(node->position());
+  return Vector2{p.x, p.y};
+}

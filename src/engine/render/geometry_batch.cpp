@@ -1,0 +1,36 @@
+#include "engine/render/geometry_batch.h"
+
+namespace engine {
+
+void GeometryBatch::Append(SDL_Renderer* renderer, SDL_Texture* tex, SDL_BlendMode mode,
+                           const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount) {
+  if (vertexCount <= 0 || indexCount <= 0) return;
+  if (!_indices.empty() && (tex != _texture || mode != _mode)) Flush(renderer);
+  _texture = tex;
+  _mode = mode;
+  const int base = static_cast<int>(_vertices.size());
+  _vertices.insert(_vertices.end(), vertices, vertices + vertexCount);
+  for (int i = 0; i < indexCount; ++i) _indices.push_back(base + indices[i]);
+}
+
+void GeometryBatch::Flush(SDL_Renderer* renderer) {
+  if (_indices.empty()) return;
+  if (renderer) {
+    if (_texture)
+      SDL_SetTextureBlendMode(_texture, _mode);
+    else
+      SDL_SetRenderDrawBlendMode(renderer, _mode);
+    if (SDL_RenderGeometry(renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()),
+                           _indices.data(), static_cast<int>(_indices.size())) == 0)
+      ++_drawCalls;
+  }
+  Drop();
+}
+
+void GeometryBatch::Drop() {
+  _vertices.clear();
+  _indices.clear();
+  _texture = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/render/render_texture.h"
+
+#include <algorithm>
+
+#include "engine/platform/debug_log.h"
+#include "engine/render/graphics.h"
+
+namespace engine {
+
+std::shared_ptr<RenderTexture> RenderTexture::active;
+
+RenderTexture::RenderTexture(int width, int height, int depth)
+    : _w(std::max(1, width)), _h(std::max(1, height)), _depth(depth) {}
+
+RenderTexture::~RenderTexture() { Release(); }
+
+SDL_Texture* RenderTexture::sdlTexture() {
+  Graphics& g = Graphics::Get();
+  if (!g.ready()) return nullptr;
+  if (_sdl && _generation == g.generation()) return _sdl;
+  _sdl = nullptr;  // an older renderer freed it with itself
+  _sdl = SDL_CreateTexture(g.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, _w, _h);
+  if (!_sdl) {
+    Debug::LogError(std::string("RenderTexture: cannot create target: ") + SDL_GetError());
+    return nullptr;
+  }
+  _generation = g.generation();
+  SDL_SetTextureBlendMode(_sdl, SDL_BLENDMODE_BLEND);
+  // A new target starts transparent.
+  SDL_Texture* previous = g.renderTarget();
+  g.SetRenderTarget(_sdl);
+  g.Clear(Color::clear());
+  g.SetRenderTarget(previous);
+  return _sdl;
+}
+
+bool RenderTexture::Create() { return sdlTexture() != nullptr; }
+
+void RenderTexture::Release() {
+  Graphics& g = Graphics::Get();
+  if (_sdl && g.ready() && _generation == g.generation()) {
+    if (g.renderTarget() == _sdl) g.SetRenderTarget(nullptr);
+    SDL_DestroyTexture(_sdl);
+  }
+  _sdl = nullptr;
+}
+
+}  // namespace engine

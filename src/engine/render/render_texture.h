@@ -1,0 +1,37 @@
+// A texture cameras can draw into. Its SDL target texture is made on first
+// use and remade after the renderer changes.
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+
+namespace engine {
+
+class RenderTexture {
+ public:
+  /// width x height pixels; `depth` is kept for callers that ask for a depth buffer (2D draws need none).
+  RenderTexture(int width, int height, int depth = 0);
+  ~RenderTexture();
+  RenderTexture(const RenderTexture&) = delete;
+  RenderTexture& operator=(const RenderTexture&) = delete;
+
+  int width() const { return _w; }
+  int height() const { return _h; }
+  int depth() const { return _depth; }
+  /// The SDL target texture, created lazily; null without a renderer. Owned by this object.
+  SDL_Texture* sdlTexture();
+  /// Creates the SDL texture now; false without a renderer.
+  bool Create();
+  /// Frees the SDL texture (it is made again on next use).
+  void Release();
+
+  /// The render texture Texture2D::ReadPixels reads from; null: the screen.
+  static std::shared_ptr<RenderTexture> active;
+
+ private:
+  int _w, _h, _depth;
+  SDL_Texture* _sdl = nullptr;
+  unsigned _generation = 0;
+};
+
+}  // namespace engine

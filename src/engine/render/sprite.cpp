@@ -1,0 +1,190 @@
+#include "engine/render/sprite.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/debug_log.h"
+
+namespace engine {
+
+namespace {
+
+std::string SidecarPath(const std::string& pngPath) {
+  std::filesystem::path p(pngPath);
+  p.replace_extension(".meta.json");
+  return p.string();
+}
+
+template <size_t N>
+bool ReadNumbers(const nlohmann::json& j, const char* key, float (&out)[N], const std::string& file) {
+  if (!j.contains(key)) return false;
+  const auto& v = j[key];
+  if (!v.is_array() || v.size() != N) {
+    Debug::LogWarning(file + ": \"" + key + "\" needs " + std::to_string(N) + " numbers; ignored");
+    return false;
+  }
+  float tmp[N];
+  for (size_t i = 0; i < N; ++i) {
+    if (!v[i].is_number()) {
+      Debug::LogWarning(file + ": \"" + key + "\" needs numbers; ignored");
+      return false;
+    }
+    tmp[i] = v[i].get<float>();
+  }
+  for (size_t i = 0; i < N; ++i) out[i] = tmp[i];
+  return true;
+}
+
+// Applies the sidecar's settings; every key is optional and a bad one keeps its default.
+void ApplySidecar(Sprite& s, const std::string& file) {
+  std::ifstream in(file);
+  if (!in) return;  // no sidecar: defaults
+  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    Debug::LogWarning(file + ": not a JSON object; sprite defaults used");
+    return;
+  }
+  if (j.contains("ppu")) {
+    if (j["ppu"].is_number() && j["ppu"].get<float>() > 0)
+      s.pixelsPerUnit = j["ppu"].get<float>();
+    else
+      Debug::LogWarning(file + ": \"ppu\" must be a positive number; ignored");
+  }
+  float pivot[2];
+  if (ReadNumbers(j, "pivot", pivot, file)) s.pivot = {pivot[0], pivot[1]};
+  float border[4];
+  if (ReadNumbers(j, "border", border, file)) {
+    if (border[0] < 0 || border[1] < 0 || border[2] < 0 || border[3] < 0)
+      Debug::LogWarning(file + ": \"border\" must not be negative; ignored");
+    else
+      s.border = {border[0], border[1], border[2], border[3]};
+  }
+  float tiles[2];
+  if (ReadNumbers(j, "tiles", tiles, file)) {
+    if (tiles[0] >= 1 && tiles[1] >= 1)
+      s.SetTiles(static_cast<int>(tiles[0]), static_cast<int>(tiles[1]));
+    else
+      Debug::LogWarning(file + ": \"tiles\" must be at least 1 x 1; ignored");
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
+                                       float pixelsPerUnit, SpriteBorder border, std::string name) {
+  if (!texture) {
+    Debug::LogError("Sprite.Create: no texture");
+    return nullptr;
+  }
+  auto s = std::make_shared<Sprite>();
+  if (rect.width <= 0 || rect.height <= 0)
+    rect = Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
+  s->texture = std::move(texture);
+  s->rect = rect;
+  s->pivot = pivot;
+  s->pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
+  s->border = border;
+  s->name = std::move(name);
+  return s;
+}
+
+std::shared_ptr<Sprite> Sprite::LoadFromFile(const std::string& pngPath) {
+  auto tex = Texture2D::LoadPng(pngPath);
+  if (!tex) return nullptr;
+  auto s = Create(tex, {}, {0.5f, 0.5f}, 100, {}, std::filesystem::path(pngPath).stem().string());
+  ApplySidecar(*s, SidecarPath(pngPath));
+  return s;
+}
+
+Rect Sprite::bounds() const {
+  const Vector2 sz = size();
+  return {-pivot.x * sz.x, -pivot.y * sz.y, sz.x, sz.y};
+}
+
+const Sprite& Sprite::GetTile(int i) const {
+  if (_tiles.empty()) return *this;
+  const int n = static_cast<int>(_tiles.size());
+  return *_tiles[static_cast<size_t>(((i % n) + n) % n)];
+}
+
+void Sprite::UvRect(float& u0, float& v0, float& u1, float& v1) const {
+  const float tw = texture ? static_cast<float>(texture->width()) : 1.f;
+  const float th = texture ? static_cast<float>(texture->height()) : 1.f;
+  u0 = rect.x / tw;
+  u1 = (rect.x + rect.width) / tw;
+  v0 = 1.f - (rect.y + rect.height) / th;
+  v1 = 1.f - rect.y / th;
+}
+
+const std::vector<Rect>& Sprite::OpaqueStrips() const {
+  StripCache& c = _strips;
+  if (c.valid && c.texture == texture.get() && texture && c.version == texture->version() && c.rect == rect)
+    return c.rects;
+  c = StripCache{texture.get(), texture ? texture->version() : 0, rect, true, {}};
+  if (!texture) return c.rects;
+  const int x0 = std::clamp(static_cast<int>(rect.x), 0, texture->width());
+  const int y0 = std::clamp(static_cast<int>(rect.y), 0, texture->height());
+  const int w = std::clamp(static_cast<int>(rect.width), 0, texture->width() - x0);
+  const int h = std::clamp(static_cast<int>(rect.height), 0, texture->height() - y0);
+  // Alpha extent of each row (y up from the rect's bottom), widened by a pixel for filtering.
+  std::vector<std::pair<int, int>> rows(static_cast<size_t>(h), {w, -1});
+  const auto& px = texture->rawData();
+  for (int y = 0; y < h; ++y) {
+    const size_t rowStart = (static_cast<size_t>(texture->height() - 1 - (y0 + y)) * texture->width() + x0) * 4;
+    int lo = w, hi = -1;
+    for (int x = 0; x < w; ++x)
+      if (px[rowStart + x * 4 + 3] > 0) {
+        lo = std::min(lo, x);
+        hi = x;
+      }
+    if (hi >= 0) rows[y] = {std::max(0, lo - 1), std::min(w - 1, hi + 1)};
+  }
+  // A row next to a visible row is visible too (filtering reaches it).
+  std::vector<std::pair<int, int>> grown = rows;
+  for (int y = 0; y < h; ++y)
+    for (int n : {y - 1, y + 1})
+      if (n >= 0 && n < h && rows[n].second >= rows[n].first)
+        grown[y] = {std::min(grown[y].first, rows[n].first), std::max(grown[y].second, rows[n].second)};
+  // Bands of up to 32 rows, each as wide as its widest row; equal neighbours merge.
+  constexpr int kBand = 32;
+  for (int b = 0; b < h; b += kBand) {
+    int lo = w, hi = -1;
+    for (int y = b; y < std::min(h, b + kBand); ++y)
+      if (grown[y].second >= grown[y].first) {
+        lo = std::min(lo, grown[y].first);
+        hi = std::max(hi, grown[y].second);
+      }
+    if (hi < lo) continue;
+    const Rect r(rect.x + lo, rect.y + b, static_cast<float>(hi - lo + 1),
+                 static_cast<float>(std::min(h, b + kBand) - b));
+    Rect* last = c.rects.empty() ? nullptr : &c.rects.back();
+    if (last && last->x == r.x && last->width == r.width && last->yMax() == r.y)
+      last->height += r.height;
+    else
+      c.rects.push_back(r);
+  }
+  return c.rects;
+}
+
+void Sprite::SetTiles(int columns, int rows) {
+  _tiles.clear();
+  tilesX = std::max(1, columns);
+  tilesY = std::max(1, rows);
+  if (tilesX == 1 && tilesY == 1) return;
+  const float cw = rect.width / tilesX, ch = rect.height / tilesY;
+  for (int r = 0; r < tilesY; ++r)
+    for (int c = 0; c < tilesX; ++c) {
+      auto t = std::make_shared<Sprite>();
+      t->name = name + "_" + std::to_string(r * tilesX + c);
+      t->texture = texture;
+      // Row 0 is the top row of the sheet; rects count from the bottom.
+      t->rect = Rect(rect.x + c * cw, rect.y + rect.height - (r + 1) * ch, cw, ch);
+      t->pivot = pivot;
+      t->pixelsPerUnit = pixelsPerUnit;
+      _tiles.push_back(std::move(t));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#include "engine/render/sprite_renderer.h"
+
+#include <algorithm>
+
+#include "engine/render/render_view.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+namespace {
+
+SDL_Color ToSdlColor(Color c) { return {Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), Color::Byte(c.a)}; }
+
+// Positions along one axis of a 9-slice: outer edges and the two border lines, borders shrunk
+// together when the size is smaller than both of them.
+void SliceAxis(float lo, float hi, float borderLo, float borderHi, float out[4]) {
+  const float total = borderLo + borderHi, span = hi - lo;
+  if (total > span && total > 0) {
+    borderLo *= span / total;
+    borderHi *= span / total;
+  }
+  out[0] = lo;
+  out[1] = lo + borderLo;
+  out[2] = hi - borderHi;
+  out[3] = hi;
+}
+
+}  // namespace
+
+Vector2 SpriteRenderer::drawnSize() const {
+  if (!sprite) return {};
+  if (drawMode == SpriteDrawMode::Sliced && size.x > 0 && size.y > 0) return size;
+  return sprite->size();
+}
+
+Rect SpriteRenderer::worldBounds() const {
+  if (!sprite) return {};
+  const Vector2 sz = drawnSize();
+  const float x0 = -sprite->pivot.x * sz.x, y0 = -sprite->pivot.y * sz.y;
+  const Matrix4& m = node()->WorldMatrix();
+  Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+  for (Vector2 c : {Vector2{x0, y0}, Vector2{x0 + sz.x, y0}, Vector2{x0, y0 + sz.y}, Vector2{x0 + sz.x, y0 + sz.y}}) {
+    const Vector3 w = m.MultiplyPoint(c);
+    lo = {std::min(lo.x, w.x), std::min(lo.y, w.y)};
+    hi = {std::max(hi.x, w.x), std::max(hi.y, w.y)};
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+namespace {
+
+// One grid of n x n vertices (2 for a plain quad, 4 for a 9-slice) with its triangles.
+void EmitGrid(int n, const float* xs, const float* ys, const float* us, const float* vs, const Matrix4& m,
+              bool flipX, bool flipY, SDL_Color c, std::vector<SDL_Vertex>& verts, std::vector<int>& indices) {
+  const int base = static_cast<int>(verts.size());
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i) {
+      // Flips mirror the picture about the pivot.
+      const Vector3 p = m.MultiplyPoint({flipX ? -xs[i] : xs[i], flipY ? -ys[j] : ys[j], 0});
+      verts.push_back({{p.x, p.y}, c, {us[i], vs[j]}});
+    }
+  for (int j = 0; j < n - 1; ++j)
+    for (int i = 0; i < n - 1; ++i) {
+      const int a = base + j * n + i;
+      indices.insert(indices.end(), {a, a + 1, a + n + 1, a, a + n + 1, a + n});
+    }
+}
+
+}  // namespace
+
+void SpriteRenderer::BuildGeometry(const Sprite& s, const Matrix4& localToPixel, Vector2 drawSize, bool sliced,
+                                   bool flipX, bool flipY, Color tint, std::vector<SDL_Vertex>& verts,
+                                   std::vector<int>& indices, bool tight) {
+  float u0, v0, u1, v1;
+  s.UvRect(u0, v0, u1, v1);
+  const float x0 = -s.pivot.x * drawSize.x, y0 = -s.pivot.y * drawSize.y;
+  const float tw = s.texture ? static_cast<float>(s.texture->width()) : 1.f;
+  const float th = s.texture ? static_cast<float>(s.texture->height()) : 1.f;
+  const SDL_Color c = ToSdlColor(tint);
+  if (sliced && !s.border.IsZero()) {
+    float xs[4], ys[4], us[4], vs[4];
+    const float ppu = s.pixelsPerUnit;
+    SliceAxis(x0, x0 + drawSize.x, s.border.left / ppu, s.border.right / ppu, xs);
+    SliceAxis(y0, y0 + drawSize.y, s.border.bottom / ppu, s.border.top / ppu, ys);
+    us[0] = u0, us[1] = u0 + s.border.left / tw, us[2] = u1 - s.border.right / tw, us[3] = u1;
+    // v runs down while y runs up.
+    vs[0] = v1, vs[1] = v1 - s.border.bottom / th, vs[2] = v0 + s.border.top / th, vs[3] = v0;
+    EmitGrid(4, xs, ys, us, vs, localToPixel, flipX, flipY, c, verts, indices);
+    return;
+  }
+  if (!tight || !s.texture || s.rect.width <= 0 || s.rect.height <= 0) {
+    const float xs[2] = {x0, x0 + drawSize.x}, ys[2] = {y0, y0 + drawSize.y};
+    const float us[2] = {u0, u1}, vs[2] = {v1, v0};
+    EmitGrid(2, xs, ys, us, vs, localToPixel, flipX, flipY, c, verts, indices);
+    return;
+  }
+  const float kx = drawSize.x / s.rect.width, ky = drawSize.y / s.rect.height;
+  for (const Rect& r : s.OpaqueStrips()) {
+    const float xs[2] = {x0 + (r.x - s.rect.x) * kx, x0 + (r.xMax() - s.rect.x) * kx};
+    const float ys[2] = {y0 + (r.y - s.rect.y) * ky, y0 + (r.yMax() - s.rect.y) * ky};
+    const float us[2] = {r.x / tw, r.xMax() / tw}, vs[2] = {1 - r.y / th, 1 - r.yMax() / th};
+    EmitGrid(2, xs, ys, us, vs, localToPixel, flipX, flipY, c, verts, indices);
+  }
+}
+
+void SpriteRenderer::Draw(const RenderView& view) {
+  if (!sprite || !sprite->texture || color.a <= 0) return;
+  SDL_Texture* tex = sprite->texture->sdlTexture();
+  if (!tex) return;
+  static std::vector<SDL_Vertex> verts;
+  static std::vector<int> indices;
+  verts.clear();
+  indices.clear();
+  const Matrix4 m = view.worldToPixel * node()->WorldMatrix();
+  // Transparent margins cost fill but add nothing, except to a multiply, where they darken.
+  const bool tight = blendMode != BlendMode::Multiply;
+  BuildGeometry(*sprite, m, drawnSize(), drawMode == SpriteDrawMode::Sliced, flipX, flipY, color, verts, indices,
+                tight);
+  Graphics::Get().DrawGeometry(tex, verts.data(), static_cast<int>(verts.size()), indices.data(),
+                               static_cast<int>(indices.size()), blendMode);
+}
+
+}  // namespace engine

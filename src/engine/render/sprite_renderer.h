@@ -1,0 +1,45 @@
+// Draws a sprite at its node: the full world matrix (rotation about any
+// axis, scale, flips) maps the quad, then the camera maps it to pixels.
+// Sliced mode stretches the middle of a 9-slice sprite to `size`.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/math/matrix4.h"
+#include "engine/math/rect.h"
+#include "engine/render/graphics.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+enum class SpriteDrawMode { Simple, Sliced };
+
+class SpriteRenderer : public Renderer {
+ public:
+  /// The picture; null draws nothing. Shared with whoever loaded it.
+  std::shared_ptr<Sprite> sprite;
+  /// Tint multiplied with the texture.
+  Color color = Color::white();
+  bool flipX = false, flipY = false;
+  SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+  /// Sliced size in world units; zero or negative: the sprite's own size.
+  Vector2 size{0, 0};
+  BlendMode blendMode = BlendMode::Alpha;
+
+  /// The size drawn, in local world units (before the node's scale).
+  Vector2 drawnSize() const;
+  /// Axis-aligned world bounds of the drawn quad (x, y lower-left); empty without a sprite.
+  Rect worldBounds() const;
+
+  void Draw(const RenderView& view) override;
+
+  /// Appends the quad (or the 9 slices) of `s` as triangles in target pixels. `localToPixel` maps local
+  /// world units to pixels. `tight` draws only the sprite's OpaqueStrips (same pixels, less fill).
+  static void BuildGeometry(const Sprite& s, const Matrix4& localToPixel, Vector2 drawSize, bool sliced,
+                            bool flipX, bool flipY, Color tint, std::vector<SDL_Vertex>& verts,
+                            std::vector<int>& indices, bool tight = false);
+};
+
+}  // namespace engine

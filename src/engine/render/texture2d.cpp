@@ -1,0 +1,191 @@
+#include "engine/render/texture2d.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/platform/debug_log.h"
+#include "engine/render/graphics.h"
+#include "engine/render/jpeg_encoder.h"
+#include "engine/render/render_texture.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kInv255 = 1.0f / 255.0f;
+
+std::shared_ptr<Texture2D> FromSurfaceOwned(SDL_Surface* s, const std::string& what) {
+  if (!s) {
+    Debug::LogError("Texture: cannot read " + what + ": " + IMG_GetError());
+    return nullptr;
+  }
+  auto tex = Texture2D::FromSurface(s);
+  SDL_FreeSurface(s);
+  return tex;
+}
+
+}  // namespace
+
+Texture2D::Texture2D(int w, int h)
+    : _w(std::max(1, w)), _h(std::max(1, h)), _pixels(static_cast<size_t>(_w) * _h * 4, 0) {}
+
+Texture2D::~Texture2D() { ReleaseSdl(); }
+
+std::shared_ptr<Texture2D> Texture2D::FromSurface(SDL_Surface* s) {
+  if (!s) {
+    Debug::LogError("Texture: no surface to copy");
+    return nullptr;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) {
+    Debug::LogError(std::string("Texture: cannot convert surface: ") + SDL_GetError());
+    return nullptr;
+  }
+  auto tex = std::make_shared<Texture2D>(rgba->w, rgba->h);
+  SDL_LockSurface(rgba);
+  const auto* src = static_cast<const uint8_t*>(rgba->pixels);
+  const size_t row = static_cast<size_t>(tex->_w) * 4;
+  for (int y = 0; y < tex->_h; ++y) std::memcpy(&tex->_pixels[y * row], src + y * rgba->pitch, row);
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return tex;
+}
+
+std::shared_ptr<Texture2D> Texture2D::LoadPng(const std::string& file) {
+  auto tex = FromSurfaceOwned(IMG_Load(file.c_str()), file);
+  if (tex) tex->name = file;
+  return tex;
+}
+
+std::shared_ptr<Texture2D> Texture2D::LoadImage(const std::vector<uint8_t>& bytes) {
+  if (bytes.empty()) {
+    Debug::LogError("Texture: no image bytes");
+    return nullptr;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  return FromSurfaceOwned(IMG_Load_RW(rw, 1), "image bytes");
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= _w || y >= _h) return Color::clear();
+  const uint8_t* p = &_pixels[Offset(x, y)];
+  return {p[0] * kInv255, p[1] * kInv255, p[2] * kInv255, p[3] * kInv255};
+}
+
+void Texture2D::SetPixel(int x, int y, Color c) {
+  if (x < 0 || y < 0 || x >= _w || y >= _h) return;
+  uint8_t* p = &_pixels[Offset(x, y)];
+  p[0] = Color::Byte(c.r);
+  p[1] = Color::Byte(c.g);
+  p[2] = Color::Byte(c.b);
+  p[3] = Color::Byte(c.a);
+}
+
+std::vector<Color> Texture2D::GetPixels() const {
+  std::vector<Color> out;
+  out.reserve(static_cast<size_t>(_w) * _h);
+  for (int y = 0; y < _h; ++y)
+    for (int x = 0; x < _w; ++x) out.push_back(GetPixel(x, y));
+  return out;
+}
+
+bool Texture2D::SetPixels(const std::vector<Color>& pixels) {
+  if (pixels.size() != static_cast<size_t>(_w) * _h) {
+    Debug::LogError("Texture: SetPixels got " + std::to_string(pixels.size()) + " pixels for " +
+                    std::to_string(_w) + "x" + std::to_string(_h));
+    return false;
+  }
+  size_t i = 0;
+  for (int y = 0; y < _h; ++y)
+    for (int x = 0; x < _w; ++x) SetPixel(x, y, pixels[i++]);
+  return true;
+}
+
+void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
+  Graphics& g = Graphics::Get();
+  if (!g.ready()) {
+    Debug::LogError("Texture: ReadPixels without a renderer");
+    return;
+  }
+  SDL_Texture* from = RenderTexture::active ? RenderTexture::active->sdlTexture() : nullptr;
+  SDL_Texture* previous = g.renderTarget();
+  g.SetRenderTarget(from);
+  const SDL_Point size = g.TargetSize();
+  // Source in y-up pixels, clipped to the target and to this texture.
+  int sx = static_cast<int>(source.x), sy = static_cast<int>(source.y);
+  int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
+  if (sx < 0) { w += sx; destX -= sx; sx = 0; }
+  if (sy < 0) { h += sy; destY -= sy; sy = 0; }
+  if (destX < 0) { w += destX; sx -= destX; destX = 0; }
+  if (destY < 0) { h += destY; sy -= destY; destY = 0; }
+  w = std::min({w, size.x - sx, _w - destX});
+  h = std::min({h, size.y - sy, _h - destY});
+  if (w > 0 && h > 0) {
+    const SDL_Rect r{sx, size.y - (sy + h), w, h};
+    std::vector<uint8_t> rows = g.ReadTargetPixels(r);
+    if (!rows.empty()) {
+      // rows[0] is the top row of the read rectangle: it lands at destY + h - 1.
+      for (int row = 0; row < h; ++row)
+        std::memcpy(&_pixels[Offset(destX, destY + h - 1 - row)], &rows[static_cast<size_t>(row) * w * 4],
+                    static_cast<size_t>(w) * 4);
+    }
+  }
+  g.SetRenderTarget(previous);
+}
+
+void Texture2D::Apply() {
+  _dirty = true;
+  ++_version;
+}
+
+SDL_Texture* Texture2D::sdlTexture() {
+  Graphics& g = Graphics::Get();
+  if (!g.ready()) return nullptr;
+  if (_sdl && _sdlGeneration != g.generation()) _sdl = nullptr;  // freed with its renderer
+  if (!_sdl) {
+    _sdl = SDL_CreateTexture(g.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, _w, _h);
+    if (!_sdl) {
+      Debug::LogError(std::string("Texture: cannot create SDL texture: ") + SDL_GetError());
+      return nullptr;
+    }
+    _sdlGeneration = g.generation();
+    _dirty = true;
+  }
+  if (_dirty) {
+    g.Flush();  // queued draws may still use the old pixels
+    SDL_SetTextureScaleMode(_sdl, filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_UpdateTexture(_sdl, nullptr, _pixels.data(), _w * 4);
+    _dirty = false;
+  }
+  return _sdl;
+}
+
+void Texture2D::ReleaseSdl() {
+  Graphics& g = Graphics::Get();
+  if (_sdl && g.ready() && _sdlGeneration == g.generation()) {
+    g.Flush();
+    SDL_DestroyTexture(_sdl);
+  }
+  _sdl = nullptr;
+}
+
+std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
+  return JpegEncoder::Encode(_pixels.data(), _w, _h, quality);
+}
+
+bool Texture2D::SavePng(const std::string& path) const {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(_pixels.data()), _w, _h, 32, _w * 4,
+                                                      SDL_PIXELFORMAT_RGBA32);
+  if (!s) {
+    Debug::LogError(std::string("Texture: cannot wrap pixels: ") + SDL_GetError());
+    return false;
+  }
+  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  SDL_FreeSurface(s);
+  if (!ok) Debug::LogError("Texture: cannot write " + path + ": " + IMG_GetError());
+  return ok;
+}
+
+}  // namespace engine

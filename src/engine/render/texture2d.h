@@ -1,0 +1,81 @@
+// A texture: RGBA32 pixels on the CPU and an SDL texture uploaded on demand.
+// Pixel coordinates have their origin at the bottom-left (y up), like the
+// engines the game was designed against; the bytes are kept top row first,
+// the order SDL and the image codecs want.
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/math/rect.h"
+
+namespace engine {
+
+/// Sampling when a texture is drawn scaled.
+enum class FilterMode { Point, Bilinear };
+
+class Texture2D {
+ public:
+  /// A transparent texture; sizes below 1 become 1.
+  Texture2D(int w, int h);
+  ~Texture2D();
+  Texture2D(const Texture2D&) = delete;
+  Texture2D& operator=(const Texture2D&) = delete;
+
+  /// Copies any SDL surface (converted to RGBA32); null and a log line when s is null or unconvertible.
+  static std::shared_ptr<Texture2D> FromSurface(SDL_Surface* s);
+  /// Loads a PNG (or any format SDL_image reads); null + log line when missing/bad.
+  static std::shared_ptr<Texture2D> LoadPng(const std::string& file);
+  /// Decodes PNG or JPEG bytes; null + log line when they are not an image.
+  static std::shared_ptr<Texture2D> LoadImage(const std::vector<uint8_t>& bytes);
+
+  int width() const { return _w; }
+  int height() const { return _h; }
+  std::string name;
+  /// Sampling when drawn scaled; takes effect at the next upload.
+  FilterMode filterMode = FilterMode::Bilinear;
+
+  /// Pixel at (x, y), y from the BOTTOM row; clear colour outside the texture.
+  Color GetPixel(int x, int y) const;
+  /// Sets one pixel (y from the bottom); outside the texture it does nothing. Call Apply to show it.
+  void SetPixel(int x, int y, Color c);
+  /// Every pixel, row by row from the bottom row up.
+  std::vector<Color> GetPixels() const;
+  /// Replaces every pixel (bottom row first); a wrong-sized array is refused with a log line.
+  bool SetPixels(const std::vector<Color>& pixels);
+  /// Reads `source` (pixels, origin bottom-left) of the active render texture, or of the screen when none
+  /// is active, into this texture at (destX, destY). Call Apply to show the result.
+  void ReadPixels(const Rect& source, int destX, int destY);
+  /// Re-uploads the CPU pixels at the next draw (after SetPixel / SetPixels / ReadPixels).
+  void Apply();
+  /// The SDL texture, uploaded lazily; null without a renderer. Owned by this texture.
+  SDL_Texture* sdlTexture();
+
+  /// JPEG bytes at `quality` (1-100), alpha dropped; empty and a log line on failure.
+  std::vector<uint8_t> EncodeToJPG(int quality = 75) const;
+  /// Writes a PNG file; false and a log line on failure.
+  bool SavePng(const std::string& path) const;
+
+  /// RGBA32 bytes, top row first (width * height * 4).
+  const std::vector<uint8_t>& rawData() const { return _pixels; }
+  std::vector<uint8_t>& rawData() { return _pixels; }
+  /// Increases with every Apply (caches built from the pixels check it).
+  unsigned version() const { return _version; }
+
+ private:
+  size_t Offset(int x, int y) const { return (static_cast<size_t>(_h - 1 - y) * _w + x) * 4; }
+  void ReleaseSdl();
+
+  int _w, _h;
+  std::vector<uint8_t> _pixels;
+  SDL_Texture* _sdl = nullptr;
+  unsigned _sdlGeneration = 0;
+  bool _dirty = true;
+  unsigned _version = 0;
+};
+
+}  // namespace engine

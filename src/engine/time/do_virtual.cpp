@@ -1,0 +1,37 @@
+#include "engine/time/do_virtual.h"
+
+#include "engine/platform/debug_log.h"
+#include "engine/time/do_tween.h"
+#include "engine/time/property_tween.h"
+
+namespace engine {
+
+namespace {
+// A float that starts at a fixed value and is only ever handed to a callback.
+struct VirtualFloatAccess : LinearChange<float> {
+  float from = 0;
+  std::function<void(float)> onUpdate;
+  float Get(Node*) const { return from; }
+  void Set(Node*, float v) const { onUpdate(v); }
+  void Release() { onUpdate = nullptr; }
+};
+}  // namespace
+
+TweenPtr DOVirtual::Float(float from, float to, float duration, std::function<void(float)> onUpdate) {
+  if (!onUpdate) {
+    Debug::LogError("DOVirtual.Float: no update callback");
+    return TweenManager::Inert();
+  }
+  VirtualFloatAccess access;
+  access.from = from;
+  access.onUpdate = std::move(onUpdate);
+  return LaunchTween<PropertyTween<float, VirtualFloatAccess>>(nullptr, std::move(access), to, duration);
+}
+
+TweenPtr DOVirtual::DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale) {
+  SequencePtr s = DOTween::Sequence();
+  s->AppendInterval(delay)->AppendCallback(std::move(callback))->SetUpdate(ignoreTimeScale);
+  return s;
+}
+
+}  // namespace engine

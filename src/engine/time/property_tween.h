@@ -1,0 +1,67 @@
+// A tween of one value read and written through an accessor. The accessor
+// says how to read and write the value (a node transform, or any getter and
+// setter) and how to measure the change from start to end (angles take the
+// short way round). Used by the tween shortcuts; not for game code.
+#pragma once
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "engine/time/tween.h"
+#include "engine/time/tween_manager.h"
+
+namespace engine {
+
+/// Change of a plain value from `from` to `to`.
+template <class V>
+struct LinearChange {
+  static V Change(V from, V to) { return to - from; }
+  void Release() {}
+};
+
+template <class V, class Access>
+class PropertyTween final : public Tween {
+ public:
+  /// Tweens the value behind `access` to `to` over `duration` seconds; bound to `target` when not null.
+  PropertyTween(Node* target, Access access, V to, float duration)
+      : Tween(target, duration), _access(std::move(access)), _to(to) {}
+
+ private:
+  void Startup() override {
+    _from = _access.Get(_target);
+    _change = relative() ? _to : Access::Change(_from, _to);
+  }
+  void Apply(float e) override { _access.Set(_target, _from + _change * e); }
+  void ReleaseCallbacks() override {
+    Tween::ReleaseCallbacks();
+    _access.Release();
+  }
+
+  Access _access;
+  V _to;
+  V _from{};
+  V _change{};
+};
+
+/// A value reached through a getter and a setter (fades, anchored positions, camera sizes).
+template <class V>
+struct FunctionAccess : LinearChange<V> {
+  std::function<V()> get;
+  std::function<void(V)> set;
+  V Get(Node*) const { return get(); }
+  void Set(Node*, V v) const { set(v); }
+  void Release() {
+    get = nullptr;
+    set = nullptr;
+  }
+};
+
+/// Makes a tween and hands it to the runner.
+template <class T, class... Args>
+TweenPtr LaunchTween(Args&&... args) {
+  auto t = std::make_shared<T>(std::forward<Args>(args)...);
+  TweenManager::Get().Add(t);
+  return t;
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+// A tween moves one value over time. It starts by itself: it advances in the
+// tween stage of every frame (after the routines) from the frame it was made
+// in, reads its start value when its delay has passed, and is killed when it
+// completes. Callers hold it through TweenPtr (shared): a handle stays safe
+// after the tween completed or was killed; it is then simply inactive and
+// every call on it does nothing.
+//
+// A tween bound to a node dies with the node. Tweens appended to a Sequence
+// are driven by the sequence and cannot be killed on their own.
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "engine/time/ease.h"
+#include "engine/time/routine_waits.h"
+
+namespace engine {
+
+class Node;
+class Tween;
+class Sequence;
+using TweenPtr = std::shared_ptr<Tween>;
+using SequencePtr = std::shared_ptr<Sequence>;
+
+/// How a looping tween starts its next cycle: from the start again, or running back.
+enum class LoopType { Restart, Yoyo };
+
+class Tween : public std::enable_shared_from_this<Tween> {
+ public:
+  virtual ~Tween() = default;
+  Tween(const Tween&) = delete;
+  Tween& operator=(const Tween&) = delete;
+
+  /// Easing curve of each cycle (OutQuad unless set; sequences default to Linear).
+  TweenPtr SetEase(Ease ease);
+  /// Seconds waited before the first cycle; set before the tween starts (or is appended).
+  TweenPtr SetDelay(float seconds);
+  /// Number of cycles, -1 for endless; Yoyo runs every second cycle backwards. 0 counts as 1.
+  TweenPtr SetLoops(int loops, LoopType type = LoopType::Restart);
+  /// True: advances with real time, ignoring the time scale.
+  TweenPtr SetUpdate(bool unscaledTime);
+  /// True: the end value is an offset from the start value read when the tween starts.
+  TweenPtr SetRelative(bool relative = true);
+  /// Called once when the tween reaches its end (or is killed with complete = true).
+  TweenPtr OnComplete(std::function<void()> callback);
+  /// Called every frame the tween advances, after the value is set.
+  TweenPtr OnUpdate(std::function<void()> callback);
+
+  /// Stops the tween; with `complete` it first jumps to its end and calls OnComplete. No-op once inactive.
+  void Kill(bool complete = false);
+  /// True until the tween completes or is killed.
+  bool IsActive() const { return _alive; }
+  /// True while active (also during its delay).
+  bool IsPlaying() const { return _alive; }
+  /// True once it reached its end.
+  bool IsComplete() const { return _complete; }
+  /// A routine wait that ends when this tween completes or dies (polled once per frame).
+  WaitUntil WaitForCompletion();
+  /// Seconds of one cycle, or of the delay and every cycle; -1 when endless.
+  float Duration(bool includeLoops = true) const;
+  /// Cycles asked for (-1: endless).
+  int Loops() const { return _loops; }
+  /// The node the tween is bound to (null: none, or it died).
+  Node* target() const { return _target; }
+
+ protected:
+  Tween(Node* target, float duration);
+  /// Reads the start value; runs once, when the tween first applies a value.
+  virtual void Startup() {}
+  /// Sets the value for eased progress `e` (0 start, 1 end; Back curves go beyond).
+  virtual void Apply(float e) { (void)e; }
+  /// Shows the tween `position` seconds after its delay (0 to all cycles).
+  virtual void GotoPosition(double position);
+  /// Back to the start values, no callbacks (a restarting parent sequence).
+  virtual void Rewind();
+  /// To the end values of the current cycle (completing an endless tween).
+  virtual void GotoCycleEnd(double position);
+  /// Drops callbacks and children once nothing can run them any more.
+  virtual void ReleaseCallbacks();
+  /// Called when the tween stops being active.
+  virtual void OnDie() {}
+  bool relative() const { return _relative; }
+  /// Seconds a sequence reserves for this tween: delay and every cycle.
+  double Span() const;
+  bool endless() const { return _loops < 0; }
+
+  Node* _target = nullptr;
+  double _duration = 0;
+  Ease _ease = Ease::OutQuad;
+
+ private:
+  friend class TweenManager;
+  friend class Sequence;
+  void Advance(float dt);
+  void Finish();
+  void Die();
+  void Show(double position);
+  float EasedAt(double position) const;
+
+  std::function<void()> _onComplete;
+  std::function<void()> _onUpdate;
+  double _elapsed = 0;  // seconds advanced, delay included (top-level tweens)
+  float _delay = 0;
+  int _loops = 1;
+  LoopType _loopType = LoopType::Restart;
+  bool _alive = true;
+  bool _complete = false;
+  bool _started = false;  // start values read
+  bool _nested = false;   // driven by a sequence
+  bool _targetLost = false;
+  bool _unscaled = false;
+  bool _relative = false;
+};
+
+}  // namespace engine

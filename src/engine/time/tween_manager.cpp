@@ -1,0 +1,141 @@
+#include "engine/time/tween_manager.h"
+
+#include <algorithm>
+
+#include "engine/scene/scene_hooks.h"
+#include "engine/time/game_clock.h"
+
+namespace engine {
+
+namespace {
+class InertTween final : public Tween {
+ public:
+  InertTween() : Tween(nullptr, 0) {}
+};
+}  // namespace
+
+TweenManager& TweenManager::Get() {
+  static TweenManager* manager = new TweenManager();
+  return *manager;
+}
+
+TweenManager::TweenManager() {
+  SceneHooks::NodeDestroyed().push_back([this](Node* n) { OnNodeDestroyed(n); });
+}
+
+TweenPtr TweenManager::Inert() {
+  auto t = std::make_shared<InertTween>();
+  t->_alive = false;
+  return t;
+}
+
+void TweenManager::Add(const TweenPtr& tween) {
+  if (!tween || !tween->_alive) return;
+  _active.push_back(tween);
+  Bind(tween.get());
+}
+
+void TweenManager::Bind(Tween* t) {
+  if (t->_target) _byNode[t->_target].push_back(t);
+}
+
+void TweenManager::Unbind(Tween* t) {
+  if (!t->_target) return;
+  auto it = _byNode.find(t->_target);
+  if (it == _byNode.end()) return;
+  auto& list = it->second;
+  auto pos = std::find(list.begin(), list.end(), t);
+  if (pos != list.end()) {
+    *pos = list.back();
+    list.pop_back();
+  }
+  if (list.empty()) _byNode.erase(it);
+}
+
+void TweenManager::OnNodeDestroyed(Node* node) {
+  auto it = _byNode.find(node);
+  if (it == _byNode.end()) return;
+  std::vector<Tween*> list = std::move(it->second);
+  _byNode.erase(it);
+  for (Tween* t : list) {
+    t->_target = nullptr;
+    t->_targetLost = true;  // inside a sequence it stays silent; the sequence keeps its timing
+  }
+  for (Tween* t : list)
+    if (!t->_nested) t->Die();
+}
+
+void TweenManager::Tick() {
+  const float dt = Time::deltaTime();
+  const float unscaled = Time::unscaledDeltaTime();
+  ++_ticking;
+  const size_t n = _active.size();  // tweens made during the stage start next frame
+  for (size_t i = 0; i < n; ++i) {
+    Tween* t = _active[i].get();  // stays alive: _active keeps its reference until Compact
+    if (!t->_alive || t->_nested) continue;
+    t->Advance(t->_unscaled ? unscaled : dt);
+  }
+  --_ticking;
+  Compact();
+}
+
+void TweenManager::Compact() {
+  if (_ticking || _callbacks || !_graveyard.empty()) return;
+  for (const TweenPtr& t : _active)
+    if (!t->_alive && !t->_nested) _graveyard.push_back(t);
+  std::erase_if(_active, [](const TweenPtr& t) { return !t->_alive || t->_nested; });
+  for (size_t i = 0; i < _graveyard.size(); ++i) _graveyard[i]->ReleaseCallbacks();
+  _graveyard.clear();
+}
+
+int TweenManager::KillAll(bool complete) {
+  int killed = 0;
+  const size_t n = _active.size();
+  for (size_t i = 0; i < n; ++i) {
+    TweenPtr t = _active[i];
+    if (!t->_alive || t->_nested) continue;
+    t->Kill(complete);
+    ++killed;
+  }
+  Compact();
+  return killed;
+}
+
+int TweenManager::Kill(const Node* node, bool complete) {
+  auto it = _byNode.find(node);
+  if (it == _byNode.end()) return 0;
+  std::vector<TweenPtr> list;
+  list.reserve(it->second.size());
+  for (Tween* t : it->second)
+    if (!t->_nested) list.push_back(t->shared_from_this());
+  int killed = 0;
+  for (const TweenPtr& t : list) {
+    if (!t->_alive) continue;
+    t->Kill(complete);
+    ++killed;
+  }
+  return killed;
+}
+
+bool TweenManager::IsTweening(const Node* node) const {
+  auto it = _byNode.find(node);
+  if (it == _byNode.end()) return false;
+  return std::any_of(it->second.begin(), it->second.end(), [](Tween* t) { return t->_alive && !t->_nested; });
+}
+
+int TweenManager::PlayingCount() const {
+  return static_cast<int>(
+      std::count_if(_active.begin(), _active.end(), [](const TweenPtr& t) { return t->_alive && !t->_nested; }));
+}
+
+void TweenManager::Reset() {
+  KillAll(false);
+  for (const TweenPtr& t : _active) t->ReleaseCallbacks();
+  _active.clear();
+  _graveyard.clear();
+  _byNode.clear();
+  _callbacks = 0;
+  _ticking = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+RectTransform* Graphic::rectTransform() const { return RectTransform::Of(node()); }
+
+Canvas* Graphic::canvas() const { return Canvas::FindCanvas(node()); }
+
+bool Graphic::Raycast(Vector2 screenPoint) const {
+  RectTransform* rt = rectTransform();
+  if (!rt) return false;
+  Vector3 local = node()->InverseTransformPoint({screenPoint.x, screenPoint.y, 0});
+  return rt->rect().Contains({local.x, local.y});
+}
+
+void Graphic::Awake() {
+  if (!RectTransform::Of(node())) node()->AddComponent<RectTransform>();
+}
+
+void Graphic::OnEnable() { SetLayoutDirty(); }
+void Graphic::OnDisable() { SetLayoutDirty(); }
+
+void Graphic::SetLayoutDirty() { LayoutRebuilder::MarkDirty(); }
+
+}  // namespace engine

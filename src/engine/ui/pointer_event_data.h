@@ -1,0 +1,61 @@
+// What the event system knows about the pointer while it dispatches: where
+// it is and was pressed (screen pixels, origin bottom-left), what it hit,
+// and which nodes took the press and the drag.
+#pragma once
+#include "engine/math/vector.h"
+
+namespace engine {
+
+class Node;
+class Graphic;
+
+/// One hit of the pointer on a graphic.
+struct RaycastResult {
+  /// The node of the graphic hit; null for no hit.
+  Node* gameObject = nullptr;
+  Graphic* graphic = nullptr;
+  /// Screen pixels, origin bottom-left.
+  Vector2 screenPosition;
+  /// Draw order of the canvas layer hit.
+  int sortingOrder = 0;
+  bool isValid() const { return gameObject != nullptr; }
+};
+
+struct PointerEventData {
+  int pointerId = 0;
+  /// Mouse button (0 = primary pointer / first finger).
+  int button = 0;
+  /// Screen pixels, origin bottom-left.
+  Vector2 position;
+  /// Movement since the last frame, screen pixels.
+  Vector2 delta;
+  /// Where the current press began, screen pixels.
+  Vector2 pressPosition;
+  /// Node under the pointer now (the topmost graphic).
+  Node* pointerEnter = nullptr;
+  /// Node that took the press (handles pointer down or click); null once a drag took over.
+  Node* pointerPress = nullptr;
+  /// Graphic's node the press landed on, handler or not.
+  Node* rawPointerPress = nullptr;
+  /// Node that handles the drag of this press.
+  Node* pointerDrag = nullptr;
+  /// Node that handles clicks at the press position.
+  Node* pointerClick = nullptr;
+  RaycastResult pointerCurrentRaycast;
+  RaycastResult pointerPressRaycast;
+  /// Still counts as a click when released over the pressed control.
+  bool eligibleForClick = false;
+  bool dragging = false;
+  /// Cleared by an initialize-potential-drag handler to start dragging without the threshold.
+  bool useDragThreshold = true;
+  /// Clicks in a row on the same control (0.3 s apart at most).
+  int clickCount = 0;
+  /// Real time of the last press, seconds.
+  double clickTime = 0;
+  bool used = false;
+
+  void Use() { used = true; }
+  bool IsPointerMoving() const { return delta.SqrMagnitude() > 0; }
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+// Breaks text into lines that fit a width and draws them into one white
+// picture (tinted when drawn, so a colour change needs no new picture).
+// Lines break at spaces; a word longer than the width breaks between
+// characters; '\n' always starts a new line.
+#pragma once
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+struct _TTF_Font;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+struct TextLine {
+  std::string text;
+  /// Pixels.
+  int width = 0;
+};
+
+struct TextBlock {
+  std::vector<TextLine> lines;
+  /// Widest line and total height, pixels.
+  int width = 0, height = 0;
+  /// Distance between line tops and the height of one line, pixels.
+  int lineStep = 0, lineHeight = 0;
+};
+
+class TextLayout {
+ public:
+  /// Lines of `text` no wider than wrapWidth pixels (0 or less: break only at '\n').
+  static TextBlock Break(TTF_Font* font, const std::string& text, int wrapWidth, float lineSpacing);
+  /// Keeps the lines that fit in maxHeight pixels.
+  static void Truncate(TextBlock& block, int maxHeight);
+  /// Width of one line in pixels.
+  static int Measure(TTF_Font* font, const std::string& line);
+  /// The lines in white on transparent (RGBA32), each placed by alignX (0 left, 0.5 centre, 1 right).
+  /// Caller frees the surface. Null when there is nothing to draw.
+  static SDL_Surface* Render(TTF_Font* font, const TextBlock& block, float alignX);
+};
+
+}  // namespace engine

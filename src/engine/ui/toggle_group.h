@@ -1,0 +1,36 @@
+// Keeps at most one of its toggles on (exactly one unless allowSwitchOff).
+#pragma once
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/ui/component_watch.h"
+
+namespace engine {
+
+class Toggle;
+
+class ToggleGroup : public Component, public ComponentWatch {
+ public:
+  /// When false, the toggle that is on cannot be clicked off.
+  bool allowSwitchOff() const { return _allowSwitchOff; }
+  void SetAllowSwitchOff(bool v) { _allowSwitchOff = v; }
+  /// Turns every member but `on` off (with notification).
+  void NotifyToggleOn(Toggle* on, bool notify = true);
+  bool AnyTogglesOn() const;
+  std::vector<Toggle*> ActiveToggles() const;
+  /// Turns every member off, regardless of allowSwitchOff.
+  void SetAllTogglesOff(bool notify = true);
+  const std::vector<Toggle*>& toggles() const { return _toggles; }
+
+  void OnDestroy() override;
+  void OnComponentFreed(Component* gone) override;
+
+ private:
+  friend class Toggle;
+  void Register(Toggle* t);
+  void Unregister(Toggle* t);
+  std::vector<Toggle*> _toggles;
+  bool _allowSwitchOff = false;
+};
+
+}  // namespace engine
