@@ -28,9 +28,13 @@ double Rng::Range(double lo, double hi) {
   return lo + (hi - lo) * static_cast<double>(Next() >> 11) / 9007199254740992.0;
 }
 
-int Rng::Int(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<std::uint64_t>(hi - lo + 1)); }
+int Rng::Int(int lo, int hi) {
+  return lo + static_cast<int>(Next() % static_cast<std::uint64_t>(hi - lo + 1));
+}
 
-void SetRgb(cairo_t* cr, Rgb c, double a) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
+void SetRgb(cairo_t* cr, Rgb c, double a) {
+  cairo_set_source_rgba(cr, c.r, c.g, c.b, a);
+}
 
 Rgb Mix(Rgb a, Rgb b, double t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
@@ -185,7 +189,8 @@ void FillOutlined(cairo_t* cr, const PathFn& path, Rgb base, double outlineWidth
   Stroke(cr, path, outlineWidth, outline);
 }
 
-void FillLinear(cairo_t* cr, const PathFn& path, double x0, double y0, double x1, double y1, Rgb from, Rgb to) {
+void FillLinear(cairo_t* cr, const PathFn& path, double x0, double y0, double x1, double y1, Rgb from,
+                Rgb to) {
   cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
   cairo_pattern_add_color_stop_rgb(p, 0, from.r, from.g, from.b);
   cairo_pattern_add_color_stop_rgb(p, 1, to.r, to.g, to.b);

@@ -65,7 +65,9 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 /// Smooth curve through pts (Catmull-Rom turned into Bezier segments); closed joins the end to the start.
 void SmoothPath(cairo_t* cr, const std::vector<Pt>& pts, bool closed, double tension = 1.0);
 /// Closed smooth blob through pts.
-inline void Blob(cairo_t* cr, const std::vector<Pt>& pts) { SmoothPath(cr, pts, true); }
+inline void Blob(cairo_t* cr, const std::vector<Pt>& pts) {
+  SmoothPath(cr, pts, true);
+}
 /// Closed wobbly round blob of n lobes around (cx, cy), radius r, lobe depth wobble (fraction of r).
 void Cloud(cairo_t* cr, double cx, double cy, double r, int n, double wobble, double phase = 0);
 /// Five-or-more pointed star with rounded look left to the caller's line join.
@@ -75,11 +77,12 @@ void Heart(cairo_t* cr, double cx, double cy, double w);
 
 // ---- fills ----
 struct ShadeStyle {
-  double shadow = -0.2;        ///< Shade() amount of the shadow side
-  double shadowDx = 0.0;       ///< shadow crescent: the lit copy is shifted by (-dx, -dy); pixels
+  double shadow = -0.2;  ///< Shade() amount of the shadow side
+  /// Shadow crescent: the lit copy is shifted by (-dx, -dy) pixels; both 0 picks a shift from the size.
+  double shadowDx = 0.0;
   double shadowDy = 0.0;
   double highlightAlpha = 0.55;  ///< white highlight strength, 0 for none
-  double outlineWidth = 4.0;   ///< pixels; 0 for no outline
+  double outlineWidth = 4.0;     ///< pixels; 0 for no outline
   Rgb outline = pal::outline;
 };
 
@@ -91,11 +94,13 @@ void Stroke(cairo_t* cr, const PathFn& path, double width, Rgb color = pal::outl
 /// the shadow side), a soft white highlight near the lit top-left, then the outline.
 void FillShaded(cairo_t* cr, const PathFn& path, Rgb base, const ShadeStyle& style = {});
 /// Base fill plus outline, no shading.
-void FillOutlined(cairo_t* cr, const PathFn& path, Rgb base, double outlineWidth = 4.0, Rgb outline = pal::outline);
+void FillOutlined(cairo_t* cr, const PathFn& path, Rgb base, double outlineWidth = 4.0,
+                  Rgb outline = pal::outline);
 /// Soft highlight: a white ellipse of alpha a inside path (clipped to it).
 void Highlight(cairo_t* cr, const PathFn& path, double cx, double cy, double rx, double ry, double a = 0.5);
 /// Fills path with a vertical linear gradient from top colour to bottom colour between y0 and y1.
-void FillLinear(cairo_t* cr, const PathFn& path, double x0, double y0, double x1, double y1, Rgb from, Rgb to);
+void FillLinear(cairo_t* cr, const PathFn& path, double x0, double y0, double x1, double y1, Rgb from,
+                Rgb to);
 /// Fills path with a radial gradient from inner (at centre) to outer (at radius r).
 void FillRadial(cairo_t* cr, const PathFn& path, double cx, double cy, double r, Rgb inner, Rgb outer,
                 double innerAlpha = 1.0, double outerAlpha = 1.0);
