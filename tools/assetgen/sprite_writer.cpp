@@ -8,7 +8,7 @@ using nlohmann::ordered_json;
 
 void SpriteWriter::Save(const std::string& rel, const kit::Canvas& canvas, const std::string& purpose,
                         const SpriteMeta& meta) {
-  _out.WritePng(rel, canvas.surface());
+  _pool.Submit(rel, canvas.surface());
   ordered_json m = ordered_json::object();
   if (meta.ppu) m["ppu"] = *meta.ppu;
   if (meta.pivot) m["pivot"] = *meta.pivot;
@@ -22,7 +22,7 @@ void SpriteWriter::Note(const std::string& rel, int w, int h, const std::string&
   _entries.push_back({rel, purpose, w, h, std::nullopt});
 }
 
-void SpriteWriter::WriteCatalog(const std::string& rel, const std::string& extraJsonMembers) const {
+void SpriteWriter::WriteCatalog(const std::string& rel, const ordered_json& extra) const {
   ordered_json doc = ordered_json::object();
   doc["about"] =
       "Every interface and salon picture the asset generator draws: resource path, size in pixels, "
@@ -37,10 +37,7 @@ void SpriteWriter::WriteCatalog(const std::string& rel, const std::string& extra
     list.push_back(std::move(row));
   }
   doc["sprites"] = std::move(list);
-  if (!extraJsonMembers.empty()) {
-    ordered_json extra = ordered_json::parse(extraJsonMembers);
-    for (auto& [k, v] : extra.items()) doc[k] = v;
-  }
+  for (auto& [k, v] : extra.items()) doc[k] = v;
   _out.WriteText(rel, doc.dump(1) + "\n");
 }
 
