@@ -106,7 +106,8 @@ void LoadDemoScene() {
   btnRt->SetAnchoredPosition({0, -760});
   btnRt->SetSizeDelta({560, 170});
   auto* img = btnRt->node()->AddComponent<Image>();
-  img->SetColor(Color::FromHex(0xe8578f));
+  img->SetSprite(Resources::Load<Sprite>("UI/Common/btnPillPink"));
+  img->SetType(Image::Type::Sliced);
   auto* btn = btnRt->node()->AddComponent<Button>();
   Text* label = AddText("Label", btnRt->node(), "Tap me", {0, 0}, {540, 150}, 64, Color::white());
   btn->onClick.AddListener([label] {

@@ -10,6 +10,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/debug_log.h"
+#include "engine/storage/atomic_file.h"
 #include "engine_fixture.h"
 
 using namespace engine;

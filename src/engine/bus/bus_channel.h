@@ -15,6 +15,8 @@ class BusChannelBase {
   virtual ~BusChannelBase() = default;
   /// Disconnects handler `id`; called by Subscription.
   virtual void Remove(std::uint64_t id) = 0;
+  /// Disconnects every handler (the bus is being cleared).
+  virtual void Close() = 0;
 };
 
 template <class T>
@@ -37,6 +39,14 @@ class BusChannel final : public BusChannelBase {
       }
       return;
     }
+  }
+
+  void Close() override {
+    for (auto& h : _handlers) h->live = false;
+    if (_delivering)
+      _dirty = true;
+    else
+      _handlers.clear();
   }
 
   /// Calls every handler subscribed before this call, in subscription order.

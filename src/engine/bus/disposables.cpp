@@ -12,7 +12,9 @@ Disposables& Disposables::operator=(Disposables&& o) noexcept {
   return *this;
 }
 
-void Disposables::Add(Subscription subscription) { _items.push_back(std::move(subscription)); }
+void Disposables::Add(Subscription subscription) {
+  _items.push_back(std::move(subscription));
+}
 
 void Disposables::Clear() {
   // disconnecting may run code that adds to this bag: take the list out first

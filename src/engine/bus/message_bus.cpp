@@ -9,6 +9,8 @@ MessageBus& MessageBus::Default() {
   return *bus;
 }
 
-void MessageBus::WarnEmptyHandler() { Debug::LogWarning("MessageBus.Subscribe: empty handler ignored"); }
+void MessageBus::WarnEmptyHandler() {
+  Debug::LogWarning("MessageBus.Subscribe: empty handler ignored");
+}
 
 }  // namespace engine

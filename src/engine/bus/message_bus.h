@@ -47,7 +47,10 @@ class MessageBus {
   }
 
   /// Disconnects everything (tests, world reset); existing Subscriptions become inert.
-  void Clear() { _channels.clear(); }
+  void Clear() {
+    for (auto& [type, channel] : _channels) channel->Close();  // a delivery under way stops too
+    _channels.clear();
+  }
 
  private:
   template <class T>

@@ -13,7 +13,8 @@ class Subscription {
  public:
   Subscription() = default;
   /// Made by MessageBus::Subscribe.
-  Subscription(std::weak_ptr<BusChannelBase> channel, std::uint64_t id) : _channel(std::move(channel)), _id(id) {}
+  Subscription(std::weak_ptr<BusChannelBase> channel, std::uint64_t id)
+      : _channel(std::move(channel)), _id(id) {}
   Subscription(Subscription&& o) noexcept;
   Subscription& operator=(Subscription&& o) noexcept;
   Subscription(const Subscription&) = delete;

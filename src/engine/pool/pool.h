@@ -27,11 +27,13 @@ class Pool {
   /// An active instance of `prefab` under `parent` (null: a root of the active scene); null (logged) when the
   /// template cannot build.
   Node* Spawn(const Prefab* prefab, Node* parent);
+  /// Same, for a template held through Resources or the registry.
   Node* Spawn(const std::shared_ptr<Prefab>& prefab, Node* parent) { return Spawn(prefab.get(), parent); }
   /// Gives an instance back for reuse; a node that did not come from the pool is destroyed (logged).
   void Recycle(Node* node);
   /// Gives back every spawned instance of `prefab`.
   void RecycleAll(const Prefab* prefab);
+  /// Same, for a template held through Resources or the registry.
   void RecycleAll(const std::shared_ptr<Prefab>& prefab) { RecycleAll(prefab.get()); }
   /// True for an instance the pool made that is out in the game now.
   bool IsSpawned(const Node* node) const;

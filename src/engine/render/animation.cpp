@@ -51,6 +51,8 @@ void Animation::OnEnable() {
   if (playAutomatically) Play();
 }
 
-void Animation::OnDisable() { Stop(); }
+void Animation::OnDisable() {
+  Stop();
+}
 
 }  // namespace engine

@@ -33,6 +33,7 @@ class Animation : public Component {
   bool isPlaying() const { return _sequence && _sequence->IsActive(); }
   /// True while clip `name` plays.
   bool IsPlaying(std::string_view name) const { return isPlaying() && _playing == name; }
+  /// Clips added.
   int clipCount() const { return static_cast<int>(_clips.size()); }
 
   void OnEnable() override;

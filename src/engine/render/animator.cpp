@@ -85,7 +85,9 @@ void Animator::SetTrigger(std::string_view trigger) {
     _pendingTriggers.emplace_back(trigger);
 }
 
-void Animator::ResetTrigger(std::string_view trigger) { std::erase(_pendingTriggers, trigger); }
+void Animator::ResetTrigger(std::string_view trigger) {
+  std::erase(_pendingTriggers, trigger);
+}
 
 void Animator::OnEnable() {
   std::string wanted = _requested.empty() ? defaultState : _requested;

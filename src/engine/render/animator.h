@@ -35,6 +35,7 @@ class Animator : public Component {
   const std::string& currentState() const { return _current; }
   /// True while the current state's sequence runs (a finished one-shot state is not playing).
   bool IsPlaying() const { return _sequence && _sequence->IsActive(); }
+  /// True when state `name` was added.
   bool HasState(std::string_view name) const { return FindState(name) != nullptr; }
 
   void OnEnable() override;

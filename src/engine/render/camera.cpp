@@ -20,20 +20,25 @@ std::uint64_t g_nextCreation = 0;
 
 }  // namespace
 
-Camera::Camera() : _creation(g_nextCreation++) { List().push_back(this); }
+Camera::Camera() : _creation(g_nextCreation++) {
+  List().push_back(this);
+}
 
 Camera::~Camera() {
   auto& v = List();
   if (auto it = std::find(v.begin(), v.end(), this); it != v.end()) v.erase(it);
 }
 
-const std::vector<Camera*>& Camera::All() { return List(); }
+const std::vector<Camera*>& Camera::All() {
+  return List();
+}
 
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> out;
   for (Camera* c : List())
     if (c->isActiveAndEnabled()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return out;
 }
 
@@ -55,8 +60,12 @@ Rect Camera::pixelRect() const {
   return {x0 * t.x, y0 * t.y, std::max(0.f, x1 - x0) * t.x, std::max(0.f, y1 - y0) * t.y};
 }
 
-int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width)); }
-int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
+int Camera::pixelWidth() const {
+  return static_cast<int>(std::lround(pixelRect().width));
+}
+int Camera::pixelHeight() const {
+  return static_cast<int>(std::lround(pixelRect().height));
+}
 
 float Camera::aspect() const {
   const Rect r = pixelRect();
@@ -89,9 +98,13 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
   return {r.width > 0 ? (s.x - r.x) / r.width : 0.f, r.height > 0 ? (s.y - r.y) / r.height : 0.f, s.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+  return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+  return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 Ray Camera::ScreenPointToRay(Vector3 screen) const {
   Ray r;
@@ -121,6 +134,8 @@ RenderView Camera::View() const {
   return v;
 }
 
-void Camera::Render() { RenderPipeline::Get().RenderCamera(*this); }
+void Camera::Render() {
+  RenderPipeline::Get().RenderCamera(*this);
+}
 
 }  // namespace engine

@@ -12,7 +12,9 @@ namespace engine {
 
 namespace {
 
-SDL_Color ToSdlColor(Color c) { return {Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), Color::Byte(c.a)}; }
+SDL_Color ToSdlColor(Color c) {
+  return {Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), Color::Byte(c.a)};
+}
 
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
@@ -26,7 +28,8 @@ int DriverIndex(const std::string& name) {
 
 // Headless output must come from the offscreen driver whatever SDL_VIDEODRIVER says.
 bool StartVideo(bool headless, bool& startedHere) {
-  if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (headless)
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   else
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (SDL_WasInit(SDL_INIT_VIDEO)) {
@@ -85,8 +88,8 @@ bool Graphics::Init(const GraphicsConfig& cfg) {
   _clips.clear();
   RefreshOutputSize();
   Clear(Color::black());
-  Debug::Log("Graphics: " + _backend + " renderer, " + std::to_string(_width) + "x" + std::to_string(_height) +
-             (_headless ? " offscreen" : " window"));
+  Debug::Log("Graphics: " + _backend + " renderer, " + std::to_string(_width) + "x" +
+             std::to_string(_height) + (_headless ? " offscreen" : " window"));
   return true;
 }
 
@@ -106,7 +109,6 @@ bool Graphics::CreateRenderer(const GraphicsConfig& cfg) {
       continue;
     }
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, name.c_str());
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");  // naming a driver would turn SDL's own batching off
     Uint32 flags = SDL_RENDERER_TARGETTEXTURE;
     flags |= name == "software" ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     if (cfg.vsync && !cfg.headless) flags |= SDL_RENDERER_PRESENTVSYNC;
@@ -193,13 +195,15 @@ void Graphics::DrawGeometry(SDL_Texture* tex, const SDL_Vertex* vertices, int ve
   DrawGeometryRaw(tex, vertices, vertexCount, indices, indexCount, ToSdl(mode));
 }
 
-void Graphics::DrawGeometryRaw(SDL_Texture* tex, const SDL_Vertex* vertices, int vertexCount, const int* indices,
-                               int indexCount, SDL_BlendMode mode) {
+void Graphics::DrawGeometryRaw(SDL_Texture* tex, const SDL_Vertex* vertices, int vertexCount,
+                               const int* indices, int indexCount, SDL_BlendMode mode) {
   if (!_renderer) return;
   _batch.Append(_renderer, tex, mode, vertices, vertexCount, indices, indexCount);
 }
 
-void Graphics::Flush() { _batch.Flush(_renderer); }
+void Graphics::Flush() {
+  _batch.Flush(_renderer);
+}
 
 void Graphics::PushClip(const SDL_Rect& r) {
   Flush();
@@ -278,10 +282,7 @@ std::shared_ptr<Texture2D> Graphics::ReadScreen() {
   std::vector<uint8_t> pixels = ReadTargetPixels(SDL_Rect{0, 0, _width, _height});
   SetRenderTarget(previous);
   if (pixels.empty()) return nullptr;
-  auto tex = std::make_shared<Texture2D>(_width, _height);
-  tex->rawData() = std::move(pixels);  // both are top row first
-  tex->Apply();
-  return tex;
+  return Texture2D::FromRgba(_width, _height, std::move(pixels));  // both are top row first
 }
 
 void Graphics::Present() {

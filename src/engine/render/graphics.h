@@ -12,10 +12,9 @@
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
 #include "engine/render/geometry_batch.h"
+#include "engine/render/texture2d.h"
 
 namespace engine {
-
-class Texture2D;
 
 /// How a draw combines with what is already there.
 enum class BlendMode { Alpha, Additive, Multiply };
@@ -54,6 +53,9 @@ class Graphics {
   unsigned generation() const { return _generation; }
   /// True when the renderer takes custom blend modes (the OpenGL ones; not the software renderer).
   bool customBlendSupported() const { return _customBlend; }
+  /// True when quads sharing an edge meet without a seam. The software renderer draws each quad as a
+  /// turned copy of its own, so a picture split into several quads shows lines there.
+  bool seamlessQuads() const { return _renderer && _backend != "software"; }
 
   /// Draws the `src` pixel rect of `tex` onto a quad. corners are output pixels with y DOWN (SDL convention),
   /// in the order top-left, top-right, bottom-right, bottom-left; colour tints (multiplies) the texture.

@@ -34,11 +34,15 @@ SDL_BlendMode Premultiplied() {
                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-uint8_t Mul(int a, int b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+uint8_t Mul(int a, int b) {
+  return static_cast<uint8_t>((a * b + 127) / 255);
+}
 
 }  // namespace
 
-MaskCompositor::~MaskCompositor() { Release(); }
+MaskCompositor::~MaskCompositor() {
+  Release();
+}
 
 void MaskCompositor::Release() {
   Graphics& g = Graphics::Get();

@@ -19,7 +19,8 @@ struct RenderView;
 class MaskCompositor {
  public:
   ~MaskCompositor();
-  /// Draws `renderers` (already sorted) shown inside (or outside) the union of `masks`, onto the current target.
+  /// Draws `renderers` (already sorted) shown inside (or outside) the union of `masks`, onto the current
+  /// target.
   void DrawGroup(const RenderView& view, const std::vector<Renderer*>& renderers,
                  const std::vector<SpriteMask*>& masks, bool inside);
   /// Frees the layers (they are made again on next use).

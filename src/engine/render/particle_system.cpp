@@ -16,17 +16,25 @@ namespace {
 constexpr float kGravity = 9.81f;
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
-SDL_Color ToSdlColor(Color c) { return {Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), Color::Byte(c.a)}; }
+SDL_Color ToSdlColor(Color c) {
+  return {Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), Color::Byte(c.a)};
+}
 
-Vector3 AtAngle(float deg) { return {std::cos(deg * kDeg2Rad), std::sin(deg * kDeg2Rad), 0}; }
+Vector3 AtAngle(float deg) {
+  return {std::cos(deg * kDeg2Rad), std::sin(deg * kDeg2Rad), 0};
+}
 
 }  // namespace
 
 // --- modules -------------------------------------------------------------------
 
-float RandomRange::Pick() const { return min == max ? min : Random::Range(min, max); }
+float RandomRange::Pick() const {
+  return min == max ? min : Random::Range(min, max);
+}
 
-Color ColorRange::Pick() const { return min == max ? min : Color::Lerp(min, max, Random::value()); }
+Color ColorRange::Pick() const {
+  return min == max ? min : Color::Lerp(min, max, Random::value());
+}
 
 void ParticleTextureSheetModule::SetSprite(int i, std::shared_ptr<Sprite> s) {
   if (i < 0) return;
@@ -42,13 +50,14 @@ std::shared_ptr<Sprite> ParticleTextureSheetModule::GetSprite(int i) const {
 
 std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
   if (!withChildren) return {this};
-  return node()->GetComponentsInChildren<ParticleSystem>(true);
+  // Inactive systems cannot play; they were stopped and cleared when they went inactive.
+  return node()->GetComponentsInChildren<ParticleSystem>(false);
 }
 
 void ParticleSystem::Play(bool withChildren) {
   for (ParticleSystem* ps : Family(withChildren)) {
     ps->_autoPlayPending = false;
-    if (ps->_playing) continue;
+    if (ps->_playing || !ps->isActiveAndEnabled()) continue;
     ps->_playing = ps->_emitting = true;
     ps->_time = 0;
     ps->_rateCarry = 0;
@@ -74,7 +83,9 @@ void ParticleSystem::Emit(int count) {
   for (int i = 0; i < count; ++i) EmitOne();
 }
 
-void ParticleSystem::OnEnable() { _autoPlayPending = true; }
+void ParticleSystem::OnEnable() {
+  _autoPlayPending = true;
+}
 
 void ParticleSystem::OnDisable() {
   _autoPlayPending = false;
@@ -210,7 +221,8 @@ void ParticleSystem::Draw(const RenderView& view) {
     Color c = p.color;
     if (colorOverLifetime.enabled) c = c * Color::Lerp(colorOverLifetime.start, colorOverLifetime.end, t);
     float size = p.size * scale;
-    if (sizeOverLifetime.enabled) size *= sizeOverLifetime.start + (sizeOverLifetime.end - sizeOverLifetime.start) * t;
+    if (sizeOverLifetime.enabled)
+      size *= sizeOverLifetime.start + (sizeOverLifetime.end - sizeOverLifetime.start) * t;
     if (c.a <= 0 || size <= 0) continue;
     const Sprite* s = FrameSprite(p);
     SDL_Texture* tex = s && s->texture ? s->texture->sdlTexture() : nullptr;

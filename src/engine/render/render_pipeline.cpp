@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_texture.h"
@@ -19,6 +20,13 @@ bool SeesLayer(const Camera& cam, const Node* n) {
   return layer >= 0 && layer < 32 && ((cam.cullingMask >> layer) & 1u);
 }
 
+// True when the camera paints every screen pixel before drawing, so an earlier clear would be wasted.
+bool CoversScreenOpaquely(const Camera& cam) {
+  const Rect r = cam.pixelRect();
+  return cam.clearFlags == CameraClearFlags::SolidColor && cam.backgroundColor.a >= 1 && r.x <= 0 &&
+         r.y <= 0 && r.width >= Screen::width() && r.height >= Screen::height();
+}
+
 struct SortEntry {
   Renderer* r;
   int layer, order;
@@ -33,14 +41,18 @@ RenderPipeline& RenderPipeline::Get() {
   return *p;
 }
 
-void RenderPipeline::SetCanvasPass(std::function<void()> pass) { _canvasPass = std::move(pass); }
+void RenderPipeline::SetCanvasPass(std::function<void()> pass) {
+  _canvasPass = std::move(pass);
+}
 
 std::vector<Renderer*> RenderPipeline::VisibleRenderers(const Camera& cam) const {
   const RenderView view = cam.View();
   std::vector<SortEntry> entries;
   for (Renderer* r : Renderer::All()) {
-    if (!r->isActiveAndEnabled() || !SeesLayer(cam, r->node())) continue;
-    entries.push_back({r, r->sortingLayerID(), r->sortingOrder, view.Depth(r->SortPoint()), r->creationIndex()});
+    // Renderers destroyed this frame are already gone from the picture.
+    if (!r->isActiveAndEnabled() || r->node()->isDestroyed() || !SeesLayer(cam, r->node())) continue;
+    entries.push_back(
+        {r, r->sortingLayerID(), r->sortingOrder, view.Depth(r->SortPoint()), r->creationIndex()});
   }
   std::sort(entries.begin(), entries.end(), [](const SortEntry& a, const SortEntry& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
@@ -66,7 +78,8 @@ void RenderPipeline::RenderCamera(Camera& cam) {
   if (view.viewport.w > 0 && view.viewport.h > 0) {
     const bool whole = view.viewport.x <= 0 && view.viewport.y <= 0 && view.viewport.w >= size.x &&
                        view.viewport.h >= size.y;
-    if (cam.clearFlags == CameraClearFlags::SolidColor) g.Clear(cam.backgroundColor, whole ? nullptr : &view.viewport);
+    if (cam.clearFlags == CameraClearFlags::SolidColor)
+      g.Clear(cam.backgroundColor, whole ? nullptr : &view.viewport);
     if (!whole) g.PushClip(view.viewport);
     DrawSorted(view, cam, VisibleRenderers(cam));
     if (!whole) g.PopClip();
@@ -75,7 +88,8 @@ void RenderPipeline::RenderCamera(Camera& cam) {
   g.SetRenderTarget(previous);
 }
 
-void RenderPipeline::DrawSorted(const RenderView& view, const Camera& cam, const std::vector<Renderer*>& sorted) {
+void RenderPipeline::DrawSorted(const RenderView& view, const Camera& cam,
+                                const std::vector<Renderer*>& sorted) {
   std::vector<SpriteMask*> masks;
   for (SpriteMask* m : SpriteMask::All())
     if (m->isActiveAndEnabled() && m->sprite && SeesLayer(cam, m->node())) masks.push_back(m);
@@ -90,7 +104,8 @@ void RenderPipeline::DrawSorted(const RenderView& view, const Camera& cam, const
     Renderer* r = sorted[i];
     const SpriteMaskInteraction mode = r->maskInteraction;
     if (mode != SpriteMaskInteraction::None) masksFor(r, affecting);
-    if (mode == SpriteMaskInteraction::None || (mode == SpriteMaskInteraction::VisibleOutsideMask && affecting.empty())) {
+    if (mode == SpriteMaskInteraction::None ||
+        (mode == SpriteMaskInteraction::VisibleOutsideMask && affecting.empty())) {
       r->Draw(view);
       ++i;
       continue;
@@ -103,7 +118,8 @@ void RenderPipeline::DrawSorted(const RenderView& view, const Camera& cam, const
       if (next != affecting) break;
       group.push_back(sorted[j]);
     }
-    if (!affecting.empty()) _masks.DrawGroup(view, group, affecting, mode == SpriteMaskInteraction::VisibleInsideMask);
+    if (!affecting.empty())
+      _masks.DrawGroup(view, group, affecting, mode == SpriteMaskInteraction::VisibleInsideMask);
     i = j;
   }
 }
@@ -111,11 +127,12 @@ void RenderPipeline::DrawSorted(const RenderView& view, const Camera& cam, const
 void RenderPipeline::DrawFrame() {
   Graphics& g = Graphics::Get();
   if (!g.ready()) return;
-  g.SetRenderTarget(nullptr);
-  g.Clear(Color::black());
   std::vector<Camera*> cams = Camera::allCameras();
   // Cameras drawing into textures go first so the screen cameras of the same frame may show them.
-  std::stable_partition(cams.begin(), cams.end(), [](const Camera* c) { return c->targetTexture != nullptr; });
+  const auto firstOnScreen = std::stable_partition(
+      cams.begin(), cams.end(), [](const Camera* c) { return c->targetTexture != nullptr; });
+  g.SetRenderTarget(nullptr);
+  if (firstOnScreen == cams.end() || !CoversScreenOpaquely(**firstOnScreen)) g.Clear(Color::black());
   for (Camera* c : cams) RenderCamera(*c);
   g.SetRenderTarget(nullptr);
   if (_canvasPass) _canvasPass();
@@ -130,7 +147,9 @@ void RenderPipeline::Render() {
   Present();
 }
 
-void RenderPipeline::Present() { Graphics::Get().Present(); }
+void RenderPipeline::Present() {
+  Graphics::Get().Present();
+}
 
 void RenderPipeline::Reset() {
   RenderTexture::active.reset();

@@ -12,16 +12,21 @@ std::shared_ptr<RenderTexture> RenderTexture::active;
 RenderTexture::RenderTexture(int width, int height, int depth)
     : _w(std::max(1, width)), _h(std::max(1, height)), _depth(depth) {}
 
-RenderTexture::~RenderTexture() { Release(); }
+RenderTexture::~RenderTexture() {
+  Release();
+}
 
 SDL_Texture* RenderTexture::sdlTexture() {
   Graphics& g = Graphics::Get();
   if (!g.ready()) return nullptr;
   if (_sdl && _generation == g.generation()) return _sdl;
   _sdl = nullptr;  // an older renderer freed it with itself
+  if (_failedGeneration == g.generation()) return nullptr;  // said so once for this renderer
   _sdl = SDL_CreateTexture(g.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, _w, _h);
   if (!_sdl) {
-    Debug::LogError(std::string("RenderTexture: cannot create target: ") + SDL_GetError());
+    _failedGeneration = g.generation();
+    Debug::LogError("RenderTexture: cannot create a " + std::to_string(_w) + "x" + std::to_string(_h) +
+                    " target: " + SDL_GetError());
     return nullptr;
   }
   _generation = g.generation();
@@ -34,7 +39,9 @@ SDL_Texture* RenderTexture::sdlTexture() {
   return _sdl;
 }
 
-bool RenderTexture::Create() { return sdlTexture() != nullptr; }
+bool RenderTexture::Create() {
+  return sdlTexture() != nullptr;
+}
 
 void RenderTexture::Release() {
   Graphics& g = Graphics::Get();

@@ -32,6 +32,7 @@ class RenderTexture {
   int _w, _h, _depth;
   SDL_Texture* _sdl = nullptr;
   unsigned _generation = 0;
+  unsigned _failedGeneration = ~0u;
 };
 
 }  // namespace engine

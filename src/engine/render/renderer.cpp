@@ -19,14 +19,18 @@ std::uint64_t g_nextCreation = 0;
 
 }  // namespace
 
-Renderer::Renderer() : _creation(g_nextCreation++) { List().push_back(this); }
+Renderer::Renderer() : _creation(g_nextCreation++) {
+  List().push_back(this);
+}
 
 Renderer::~Renderer() {
   auto& v = List();
   if (auto it = std::find(v.begin(), v.end(), this); it != v.end()) v.erase(it);
 }
 
-const std::vector<Renderer*>& Renderer::All() { return List(); }
+const std::vector<Renderer*>& Renderer::All() {
+  return List();
+}
 
 int Renderer::sortingLayerID() const {
   if (_layerVersion != SortingLayers::version() || _cachedName != sortingLayerName) {
@@ -46,6 +50,8 @@ void Renderer::SetSortingLayerID(int id) {
   sortingLayerName = std::move(name);
 }
 
-Vector3 Renderer::SortPoint() const { return node() ? node()->position() : Vector3{}; }
+Vector3 Renderer::SortPoint() const {
+  return node() ? node()->position() : Vector3{};
+}
 
 }  // namespace engine

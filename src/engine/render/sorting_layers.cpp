@@ -52,9 +52,13 @@ int SortingLayers::ResolveID(std::string_view name) {
   return NameToID("Default");
 }
 
-const std::vector<std::string>& SortingLayers::Names() { return S().names; }
+const std::vector<std::string>& SortingLayers::Names() {
+  return S().names;
+}
 
-unsigned SortingLayers::version() { return S().version; }
+unsigned SortingLayers::version() {
+  return S().version;
+}
 
 void SortingLayers::Reset() {
   S().names = {"Default"};

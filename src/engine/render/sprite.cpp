@@ -132,7 +132,8 @@ const std::vector<Rect>& Sprite::OpaqueStrips() const {
   std::vector<std::pair<int, int>> rows(static_cast<size_t>(h), {w, -1});
   const auto& px = texture->rawData();
   for (int y = 0; y < h; ++y) {
-    const size_t rowStart = (static_cast<size_t>(texture->height() - 1 - (y0 + y)) * texture->width() + x0) * 4;
+    const size_t rowStart =
+        (static_cast<size_t>(texture->height() - 1 - (y0 + y)) * texture->width() + x0) * 4;
     int lo = w, hi = -1;
     for (int x = 0; x < w; ++x)
       if (px[rowStart + x * 4 + 3] > 0) {
@@ -147,18 +148,22 @@ const std::vector<Rect>& Sprite::OpaqueStrips() const {
     for (int n : {y - 1, y + 1})
       if (n >= 0 && n < h && rows[n].second >= rows[n].first)
         grown[y] = {std::min(grown[y].first, rows[n].first), std::max(grown[y].second, rows[n].second)};
-  // Bands of up to 32 rows, each as wide as its widest row; equal neighbours merge.
-  constexpr int kBand = 32;
-  for (int b = 0; b < h; b += kBand) {
+  // Runs of visible rows cut into bands of up to 32 rows, each as wide as its widest row; equal neighbours
+  // merge.
+  static const int kBand = getenv("BAND") ? atoi(getenv("BAND")) : 32;
+  auto visible = [&](int y) { return grown[y].second >= grown[y].first; };
+  for (int y = 0; y < h;) {
+    if (!visible(y)) {
+      ++y;
+      continue;
+    }
+    const int start = y;
     int lo = w, hi = -1;
-    for (int y = b; y < std::min(h, b + kBand); ++y)
-      if (grown[y].second >= grown[y].first) {
-        lo = std::min(lo, grown[y].first);
-        hi = std::max(hi, grown[y].second);
-      }
-    if (hi < lo) continue;
-    const Rect r(rect.x + lo, rect.y + b, static_cast<float>(hi - lo + 1),
-                 static_cast<float>(std::min(h, b + kBand) - b));
+    for (; y < h && y - start < kBand && visible(y); ++y) {
+      lo = std::min(lo, grown[y].first);
+      hi = std::max(hi, grown[y].second);
+    }
+    const Rect r(rect.x + lo, rect.y + start, static_cast<float>(hi - lo + 1), static_cast<float>(y - start));
     Rect* last = c.rects.empty() ? nullptr : &c.rects.back();
     if (last && last->x == r.x && last->width == r.width && last->yMax() == r.y)
       last->height += r.height;

@@ -25,14 +25,18 @@ bool Above(int layerA, int orderA, int layerB, int orderB) {
 
 }  // namespace
 
-SpriteMask::SpriteMask() { List().push_back(this); }
+SpriteMask::SpriteMask() {
+  List().push_back(this);
+}
 
 SpriteMask::~SpriteMask() {
   auto& v = List();
   if (auto it = std::find(v.begin(), v.end(), this); it != v.end()) v.erase(it);
 }
 
-const std::vector<SpriteMask*>& SpriteMask::All() { return List(); }
+const std::vector<SpriteMask*>& SpriteMask::All() {
+  return List();
+}
 
 bool SpriteMask::Affects(const Renderer& r) const {
   if (!isCustomRangeActive) return true;
@@ -72,7 +76,8 @@ void SpriteMask::DrawCoverage(const RenderView& view) {
   verts.clear();
   indices.clear();
   const Matrix4 m = view.worldToPixel * node()->WorldMatrix();
-  SpriteRenderer::BuildGeometry(*sprite, m, sprite->size(), false, false, false, Color::white(), verts, indices);
+  SpriteRenderer::BuildGeometry(*sprite, m, sprite->size(), false, false, false, Color::white(), verts,
+                                indices);
   Graphics::Get().DrawGeometry(tex, verts.data(), static_cast<int>(verts.size()), indices.data(),
                                static_cast<int>(indices.size()), BlendMode::Alpha);
 }

@@ -9,7 +9,9 @@ namespace engine {
 
 namespace {
 
-SDL_Color ToSdlColor(Color c) { return {Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), Color::Byte(c.a)}; }
+SDL_Color ToSdlColor(Color c) {
+  return {Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), Color::Byte(c.a)};
+}
 
 // Positions along one axis of a 9-slice: outer edges and the two border lines, borders shrunk
 // together when the size is smaller than both of them.
@@ -39,7 +41,8 @@ Rect SpriteRenderer::worldBounds() const {
   const float x0 = -sprite->pivot.x * sz.x, y0 = -sprite->pivot.y * sz.y;
   const Matrix4& m = node()->WorldMatrix();
   Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
-  for (Vector2 c : {Vector2{x0, y0}, Vector2{x0 + sz.x, y0}, Vector2{x0, y0 + sz.y}, Vector2{x0 + sz.x, y0 + sz.y}}) {
+  for (Vector2 c :
+       {Vector2{x0, y0}, Vector2{x0 + sz.x, y0}, Vector2{x0, y0 + sz.y}, Vector2{x0 + sz.x, y0 + sz.y}}) {
     const Vector3 w = m.MultiplyPoint(c);
     lo = {std::min(lo.x, w.x), std::min(lo.y, w.y)};
     hi = {std::max(hi.x, w.x), std::max(hi.y, w.y)};
@@ -51,7 +54,8 @@ namespace {
 
 // One grid of n x n vertices (2 for a plain quad, 4 for a 9-slice) with its triangles.
 void EmitGrid(int n, const float* xs, const float* ys, const float* us, const float* vs, const Matrix4& m,
-              bool flipX, bool flipY, SDL_Color c, std::vector<SDL_Vertex>& verts, std::vector<int>& indices) {
+              bool flipX, bool flipY, SDL_Color c, std::vector<SDL_Vertex>& verts,
+              std::vector<int>& indices) {
   const int base = static_cast<int>(verts.size());
   for (int j = 0; j < n; ++j)
     for (int i = 0; i < n; ++i) {
@@ -68,9 +72,9 @@ void EmitGrid(int n, const float* xs, const float* ys, const float* us, const fl
 
 }  // namespace
 
-void SpriteRenderer::BuildGeometry(const Sprite& s, const Matrix4& localToPixel, Vector2 drawSize, bool sliced,
-                                   bool flipX, bool flipY, Color tint, std::vector<SDL_Vertex>& verts,
-                                   std::vector<int>& indices, bool tight) {
+void SpriteRenderer::BuildGeometry(const Sprite& s, const Matrix4& localToPixel, Vector2 drawSize,
+                                   bool sliced, bool flipX, bool flipY, Color tint,
+                                   std::vector<SDL_Vertex>& verts, std::vector<int>& indices, bool tight) {
   float u0, v0, u1, v1;
   s.UvRect(u0, v0, u1, v1);
   const float x0 = -s.pivot.x * drawSize.x, y0 = -s.pivot.y * drawSize.y;
@@ -113,9 +117,9 @@ void SpriteRenderer::Draw(const RenderView& view) {
   indices.clear();
   const Matrix4 m = view.worldToPixel * node()->WorldMatrix();
   // Transparent margins cost fill but add nothing, except to a multiply, where they darken.
-  const bool tight = blendMode != BlendMode::Multiply;
-  BuildGeometry(*sprite, m, drawnSize(), drawMode == SpriteDrawMode::Sliced, flipX, flipY, color, verts, indices,
-                tight);
+  const bool tight = blendMode != BlendMode::Multiply && Graphics::Get().seamlessQuads() && !getenv("NOTIGHT");
+  BuildGeometry(*sprite, m, drawnSize(), drawMode == SpriteDrawMode::Sliced, flipX, flipY, color, verts,
+                indices, tight);
   Graphics::Get().DrawGeometry(tex, verts.data(), static_cast<int>(verts.size()), indices.data(),
                                static_cast<int>(indices.size()), blendMode);
 }

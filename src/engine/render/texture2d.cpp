@@ -31,7 +31,18 @@ std::shared_ptr<Texture2D> FromSurfaceOwned(SDL_Surface* s, const std::string& w
 Texture2D::Texture2D(int w, int h)
     : _w(std::max(1, w)), _h(std::max(1, h)), _pixels(static_cast<size_t>(_w) * _h * 4, 0) {}
 
+Texture2D::Texture2D(int w, int h, std::vector<uint8_t> pixels) : _w(w), _h(h), _pixels(std::move(pixels)) {}
+
 Texture2D::~Texture2D() { ReleaseSdl(); }
+
+std::shared_ptr<Texture2D> Texture2D::FromRgba(int w, int h, std::vector<uint8_t> rgbaTopRowFirst) {
+  if (w <= 0 || h <= 0 || rgbaTopRowFirst.size() != static_cast<size_t>(w) * h * 4) {
+    Debug::LogError("Texture: " + std::to_string(rgbaTopRowFirst.size()) + " bytes are not a " +
+                    std::to_string(w) + "x" + std::to_string(h) + " RGBA picture");
+    return nullptr;
+  }
+  return std::shared_ptr<Texture2D>(new Texture2D(w, h, std::move(rgbaTopRowFirst)));
+}
 
 std::shared_ptr<Texture2D> Texture2D::FromSurface(SDL_Surface* s) {
   if (!s) {
@@ -116,10 +127,26 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
   // Source in y-up pixels, clipped to the target and to this texture.
   int sx = static_cast<int>(source.x), sy = static_cast<int>(source.y);
   int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
-  if (sx < 0) { w += sx; destX -= sx; sx = 0; }
-  if (sy < 0) { h += sy; destY -= sy; sy = 0; }
-  if (destX < 0) { w += destX; sx -= destX; destX = 0; }
-  if (destY < 0) { h += destY; sy -= destY; destY = 0; }
+  if (sx < 0) {
+    w += sx;
+    destX -= sx;
+    sx = 0;
+  }
+  if (sy < 0) {
+    h += sy;
+    destY -= sy;
+    sy = 0;
+  }
+  if (destX < 0) {
+    w += destX;
+    sx -= destX;
+    destX = 0;
+  }
+  if (destY < 0) {
+    h += destY;
+    sy -= destY;
+    destY = 0;
+  }
   w = std::min({w, size.x - sx, _w - destX});
   h = std::min({h, size.y - sy, _h - destY});
   if (w > 0 && h > 0) {
@@ -145,9 +172,12 @@ SDL_Texture* Texture2D::sdlTexture() {
   if (!g.ready()) return nullptr;
   if (_sdl && _sdlGeneration != g.generation()) _sdl = nullptr;  // freed with its renderer
   if (!_sdl) {
+    if (_failedGeneration == g.generation()) return nullptr;  // said so once for this renderer
     _sdl = SDL_CreateTexture(g.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, _w, _h);
     if (!_sdl) {
-      Debug::LogError(std::string("Texture: cannot create SDL texture: ") + SDL_GetError());
+      _failedGeneration = g.generation();
+      Debug::LogError("Texture: cannot create a " + std::to_string(_w) + "x" + std::to_string(_h) +
+                      " SDL texture: " + SDL_GetError());
       return nullptr;
     }
     _sdlGeneration = g.generation();
@@ -155,7 +185,8 @@ SDL_Texture* Texture2D::sdlTexture() {
   }
   if (_dirty) {
     g.Flush();  // queued draws may still use the old pixels
-    SDL_SetTextureScaleMode(_sdl, filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(_sdl,
+                            filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_UpdateTexture(_sdl, nullptr, _pixels.data(), _w * 4);
     _dirty = false;
   }
@@ -176,8 +207,8 @@ std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
 }
 
 bool Texture2D::SavePng(const std::string& path) const {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(_pixels.data()), _w, _h, 32, _w * 4,
-                                                      SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(_pixels.data()), _w, _h, 32,
+                                                      _w * 4, SDL_PIXELFORMAT_RGBA32);
   if (!s) {
     Debug::LogError(std::string("Texture: cannot wrap pixels: ") + SDL_GetError());
     return false;

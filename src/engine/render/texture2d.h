@@ -32,6 +32,8 @@ class Texture2D {
   static std::shared_ptr<Texture2D> LoadPng(const std::string& file);
   /// Decodes PNG or JPEG bytes; null + log line when they are not an image.
   static std::shared_ptr<Texture2D> LoadImage(const std::vector<uint8_t>& bytes);
+  /// Adopts RGBA32 bytes, top row first (camera frames, read-backs); null + log line when the size is wrong.
+  static std::shared_ptr<Texture2D> FromRgba(int w, int h, std::vector<uint8_t> rgbaTopRowFirst);
 
   int width() const { return _w; }
   int height() const { return _h; }
@@ -67,6 +69,7 @@ class Texture2D {
   unsigned version() const { return _version; }
 
  private:
+  Texture2D(int w, int h, std::vector<uint8_t> pixels);
   size_t Offset(int x, int y) const { return (static_cast<size_t>(_h - 1 - y) * _w + x) * 4; }
   void ReleaseSdl();
 
@@ -74,6 +77,7 @@ class Texture2D {
   std::vector<uint8_t> _pixels;
   SDL_Texture* _sdl = nullptr;
   unsigned _sdlGeneration = 0;
+  unsigned _failedGeneration = ~0u;
   bool _dirty = true;
   unsigned _version = 0;
 };

@@ -12,17 +12,22 @@ namespace engine {
 
 namespace {
 
-SDL_Color ToSdlColor(Color c) { return {Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), Color::Byte(c.a)}; }
+SDL_Color ToSdlColor(Color c) {
+  return {Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), Color::Byte(c.a)};
+}
 
 }  // namespace
 
-void TrailRenderer::LateUpdate() { Advance(Time::deltaTime()); }
+void TrailRenderer::LateUpdate() {
+  Advance(Time::deltaTime());
+}
 
 void TrailRenderer::Advance(float dt) {
   for (Point& p : _points) p.age += dt;
   const float life = std::max(time, 0.f);
-  _points.erase(std::remove_if(_points.begin(), _points.end(), [life](const Point& p) { return p.age > life; }),
-                _points.end());
+  _points.erase(
+      std::remove_if(_points.begin(), _points.end(), [life](const Point& p) { return p.age > life; }),
+      _points.end());
   if (!emitting) return;
   const Vector3 here = node()->position();
   if (_points.empty() || Vector3::Distance(_points.back().position, here) >= minVertexDistance)

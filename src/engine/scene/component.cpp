@@ -6,10 +6,16 @@
 
 namespace engine {
 
-RoutineHandle Component::StartRoutine(Routine routine) { return Routines::Get().Start(std::move(routine), this); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+  return Routines::Get().Start(std::move(routine), this);
+}
 
-void Component::StopRoutine(RoutineHandle handle) { Routines::Get().StopOwned(handle, this); }
+void Component::StopRoutine(RoutineHandle handle) {
+  Routines::Get().StopOwned(handle, this);
+}
 
-void Component::StopAllRoutines() { Routines::Get().StopAll(this); }
+void Component::StopAllRoutines() {
+  Routines::Get().StopAll(this);
+}
 
 }  // namespace engine

@@ -13,7 +13,9 @@ namespace engine {
 class Node;
 
 struct Prefab {
+  /// Resource path the template is found by.
   std::string path;
+  /// Builds one instance under `parent` and returns its root (owned by the tree like any node).
   std::function<Node*(Node* parent)> build;
   /// Builds a new instance that no pool tracks; null (logged) when the template cannot build.
   Node* Instantiate(Node* parent) const;

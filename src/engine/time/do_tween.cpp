@@ -10,12 +10,20 @@ SequencePtr DOTween::Sequence(Node* target) {
   return s;
 }
 
-int DOTween::Kill(const Node* target, bool complete) { return TweenManager::Get().Kill(target, complete); }
+int DOTween::Kill(const Node* target, bool complete) {
+  return TweenManager::Get().Kill(target, complete);
+}
 
-int DOTween::KillAll(bool complete) { return TweenManager::Get().KillAll(complete); }
+int DOTween::KillAll(bool complete) {
+  return TweenManager::Get().KillAll(complete);
+}
 
-bool DOTween::IsTweening(const Node* target) { return TweenManager::Get().IsTweening(target); }
+bool DOTween::IsTweening(const Node* target) {
+  return TweenManager::Get().IsTweening(target);
+}
 
-int DOTween::TotalPlayingTweens() { return TweenManager::Get().PlayingCount(); }
+int DOTween::TotalPlayingTweens() {
+  return TweenManager::Get().PlayingCount();
+}
 
 }  // namespace engine

@@ -9,7 +9,8 @@ class Node;
 struct DOTween {
   /// A new empty sequence to build at once; bound to `target` (dies with it) when not null.
   static SequencePtr Sequence(Node* target = nullptr);
-  /// Kills the tweens and sequences bound to `target` (with `complete`: jumping to their ends); returns how many.
+  /// Kills the tweens and sequences bound to `target` (with `complete`: jumping to their ends); returns how
+  /// many.
   static int Kill(const Node* target, bool complete = false);
   /// Kills every tween and sequence; returns how many.
   static int KillAll(bool complete = false);

@@ -13,7 +13,9 @@ namespace {
 
 enum class Space { World, Local };
 
-Vector3 ReadPosition(const Node* n, Space s) { return s == Space::World ? n->position() : n->localPosition(); }
+Vector3 ReadPosition(const Node* n, Space s) {
+  return s == Space::World ? n->position() : n->localPosition();
+}
 
 void WritePosition(Node* n, Space s, Vector3 v) {
   if (s == Space::World)
@@ -22,7 +24,9 @@ void WritePosition(Node* n, Space s, Vector3 v) {
     n->SetLocalPosition(v);
 }
 
-float& AxisOf(Vector3& v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
+float& AxisOf(Vector3& v, int axis) {
+  return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
+}
 
 template <Space S>
 struct PositionAccess : LinearChange<Vector3> {
@@ -77,7 +81,9 @@ struct EulerAccess {
     else
       n->SetLocalEulerAngles(v);
   }
-  static Vector3 Change(Vector3 a, Vector3 b) { return {DeltaAngle(a.x, b.x), DeltaAngle(a.y, b.y), DeltaAngle(a.z, b.z)}; }
+  static Vector3 Change(Vector3 a, Vector3 b) {
+    return {DeltaAngle(a.x, b.x), DeltaAngle(a.y, b.y), DeltaAngle(a.z, b.z)};
+  }
   void Release() {}
 };
 
@@ -117,7 +123,8 @@ TweenPtr Launch(const char* what, Node* node, V to, float duration) {
   return LaunchTween<PropertyTween<V, Access>>(node, Access{}, to, duration);
 }
 
-TweenPtr Jump(const char* what, Node* node, Space space, Vector3 end, float power, int jumps, float duration) {
+TweenPtr Jump(const char* what, Node* node, Space space, Vector3 end, float power, int jumps,
+              float duration) {
   if (!CheckNode(node, what)) return TweenManager::Inert();
   if (jumps < 0) {
     Debug::LogWarning(std::string(what) + ": a negative number of jumps counts as none");

@@ -21,7 +21,8 @@ TweenPtr DOLocalMove(Node* node, Vector3 to, float duration);
 TweenPtr DOLocalMoveX(Node* node, float x, float duration);
 TweenPtr DOLocalMoveY(Node* node, float y, float duration);
 TweenPtr DOLocalMoveZ(Node* node, float z, float duration);
-/// Hops `numJumps` times along the way to `end` (world), each a parabola `jumpPower` high over the straight path.
+/// Hops `numJumps` times along the way to `end` (world), each a parabola `jumpPower` high over the straight
+/// path.
 TweenPtr DOJump(Node* node, Vector3 end, float jumpPower, int numJumps, float duration);
 /// The same in local coordinates.
 TweenPtr DOLocalJump(Node* node, Vector3 end, float jumpPower, int numJumps, float duration);

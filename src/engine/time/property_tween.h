@@ -15,7 +15,9 @@ namespace engine {
 /// Change of a plain value from `from` to `to`.
 template <class V>
 struct LinearChange {
+  /// End minus start.
   static V Change(V from, V to) { return to - from; }
+  /// Drops captured state once the tween is dead.
   void Release() {}
 };
 
@@ -48,6 +50,7 @@ template <class V>
 struct FunctionAccess : LinearChange<V> {
   std::function<V()> get;
   std::function<void(V)> set;
+  /// Reads and writes through the functions; the node only binds the tween's lifetime.
   V Get(Node*) const { return get(); }
   void Set(Node*, V v) const { set(v); }
   void Release() {

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-bool RoutineHandle::IsRunning() const { return Routines::Get().IsRunning(*this); }
+bool RoutineHandle::IsRunning() const {
+  return Routines::Get().IsRunning(*this);
+}
 
 Routine::Routine(Routine&& o) noexcept : _h(std::exchange(o._h, {})) {}
 
@@ -25,7 +27,9 @@ Routine::~Routine() {
   if (_h) _h.destroy();
 }
 
-Routine::Handle Routine::Release() noexcept { return std::exchange(_h, {}); }
+Routine::Handle Routine::Release() noexcept {
+  return std::exchange(_h, {});
+}
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
   return Routines::Get().LeaveChild(h);

@@ -44,6 +44,7 @@ class Routine {
     void await_resume() const noexcept {}
   };
 
+  /// The coroutine protocol; the frame records which started routine it belongs to.
   struct promise_type {
     std::uint32_t slot = kNoSlot;
     Handle parent;  // the routine awaiting this one; null for the started one

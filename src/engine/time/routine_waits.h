@@ -1,7 +1,7 @@
-// What a routine can wait for. Every wait gives up at least the rest of the
-// current frame: time and condition waits are checked in the routine stage
-// of later frames (after Update, before tweens advance); end-of-frame waits
-// resume after rendering, before deferred destroys.
+// What a routine can wait for (each type is an awaiter: `co_await WaitForSeconds(1)`). Every wait gives up at
+// least the rest of the current frame: time and condition waits are checked in the routine stage of later
+// frames (after Update, before tweens advance); end-of-frame waits resume after rendering, before deferred
+// destroys.
 #pragma once
 #include <functional>
 

@@ -1,5 +1,6 @@
 #include "engine/time/routines.h"
 
+#include <exception>
 #include <string>
 #include <utility>
 
@@ -160,7 +161,13 @@ bool Routines::Ready(std::uint32_t index, double now, double real) {
     case WaitKind::While: {
       if (!s.predicate) return true;
       s.busy = true;
-      bool holds = s.predicate();
+      bool holds = false;
+      try {
+        holds = s.predicate();
+      } catch (const std::exception& e) {
+        Debug::LogError(std::string("Routine stopped by an exception in its wait condition: ") + e.what());
+        s.stopped = true;
+      }
       s.busy = false;
       if (s.stopped) {  // the condition stopped its own routine
         Free(index);

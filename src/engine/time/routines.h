@@ -48,6 +48,7 @@ class Routines {
   void Reset();
 
   // --- used by the wait types -------------------------------------------------
+  /// What a suspended routine waits for.
   enum class WaitKind : std::uint8_t { None, GameTime, RealTime, Until, While, EndOfFrame, NextFrame };
   /// Suspends the routine that `leaf` belongs to on a wait (time waits: `until` in seconds).
   void Suspend(Routine::Handle leaf, WaitKind kind, double until = 0, std::function<bool()> predicate = {});

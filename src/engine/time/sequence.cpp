@@ -26,9 +26,13 @@ void Call(const std::function<void()>& callback) {
 }
 }  // namespace
 
-Sequence::Sequence(Node* target) : Tween(target, 0) { _ease = Ease::Linear; }
+Sequence::Sequence(Node* target) : Tween(target, 0) {
+  _ease = Ease::Linear;
+}
 
-SequencePtr Sequence::Self() { return std::static_pointer_cast<Sequence>(shared_from_this()); }
+SequencePtr Sequence::Self() {
+  return std::static_pointer_cast<Sequence>(shared_from_this());
+}
 
 bool Sequence::CanChange(const char* what) const {
   if (!_alive) {
@@ -36,7 +40,8 @@ bool Sequence::CanChange(const char* what) const {
     return false;
   }
   if (_started || _nested) {
-    Debug::LogError(std::string("Sequence.") + what + ": a sequence cannot change once it started or was nested");
+    Debug::LogError(std::string("Sequence.") + what +
+                    ": a sequence cannot change once it started or was nested");
     return false;
   }
   return true;

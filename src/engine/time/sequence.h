@@ -31,12 +31,17 @@ class Sequence final : public Tween {
   /// Calls `callback` when the timeline reaches `atPosition` seconds.
   SequencePtr InsertCallback(float atPosition, std::function<void()> callback);
 
-  // The settings of Tween, returning the sequence for further building.
+  /// Eases the whole timeline (Linear unless set).
   SequencePtr SetEase(Ease ease);
+  /// Seconds before the timeline starts.
   SequencePtr SetDelay(float seconds);
+  /// Cycles of the whole timeline (-1: endless); Restart rewinds every child, Yoyo plays it backwards.
   SequencePtr SetLoops(int loops, LoopType type = LoopType::Restart);
+  /// True: runs on real time.
   SequencePtr SetUpdate(bool unscaledTime);
+  /// Called once after the last cycle (or on Kill(true)).
   SequencePtr OnComplete(std::function<void()> callback);
+  /// Called every frame the sequence advances.
   SequencePtr OnUpdate(std::function<void()> callback);
 
  private:

@@ -57,7 +57,9 @@ float Tween::Duration(bool includeLoops) const {
   return static_cast<float>(_delay + _duration * _loops);
 }
 
-double Tween::Span() const { return _delay + _duration * std::max(1, _loops); }
+double Tween::Span() const {
+  return _delay + _duration * std::max(1, _loops);
+}
 
 WaitUntil Tween::WaitForCompletion() {
   std::weak_ptr<Tween> weak = weak_from_this();
@@ -145,7 +147,9 @@ void Tween::Show(double position) {
   Apply(EasedAt(position));
 }
 
-void Tween::GotoPosition(double position) { Show(position); }
+void Tween::GotoPosition(double position) {
+  Show(position);
+}
 
 void Tween::Rewind() {
   if (_started && !_targetLost) Apply(EasedAt(0));

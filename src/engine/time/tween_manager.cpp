@@ -8,6 +8,12 @@
 namespace engine {
 
 namespace {
+struct TickScope {
+  explicit TickScope(int& c) : count(c) { ++count; }
+  ~TickScope() { --count; }
+  int& count;
+};
+
 class InertTween final : public Tween {
  public:
   InertTween() : Tween(nullptr, 0) {}
@@ -68,14 +74,15 @@ void TweenManager::OnNodeDestroyed(Node* node) {
 void TweenManager::Tick() {
   const float dt = Time::deltaTime();
   const float unscaled = Time::unscaledDeltaTime();
-  ++_ticking;
-  const size_t n = _active.size();  // tweens made during the stage start next frame
-  for (size_t i = 0; i < n; ++i) {
-    Tween* t = _active[i].get();  // stays alive: _active keeps its reference until Compact
-    if (!t->_alive || t->_nested) continue;
-    t->Advance(t->_unscaled ? unscaled : dt);
+  {
+    TickScope scope(_ticking);        // a callback that throws must not leave the runner marked busy
+    const size_t n = _active.size();  // tweens made during the stage start next frame
+    for (size_t i = 0; i < n; ++i) {
+      Tween* t = _active[i].get();  // stays alive: _active keeps its reference until Compact
+      if (!t->_alive || t->_nested) continue;
+      t->Advance(t->_unscaled ? unscaled : dt);
+    }
   }
-  --_ticking;
   Compact();
 }
 
@@ -124,8 +131,8 @@ bool TweenManager::IsTweening(const Node* node) const {
 }
 
 int TweenManager::PlayingCount() const {
-  return static_cast<int>(
-      std::count_if(_active.begin(), _active.end(), [](const TweenPtr& t) { return t->_alive && !t->_nested; }));
+  return static_cast<int>(std::count_if(_active.begin(), _active.end(),
+                                        [](const TweenPtr& t) { return t->_alive && !t->_nested; }));
 }
 
 void TweenManager::Reset() {

@@ -34,8 +34,8 @@ bool CheckAccess(const G& get, const S& set, const char* what) {
 }
 
 template <class V>
-TweenPtr LaunchFunction(const char* what, Node* target, std::function<V()> get, std::function<void(V)> set, V to,
-                        float duration) {
+TweenPtr LaunchFunction(const char* what, Node* target, std::function<V()> get, std::function<void(V)> set,
+                        V to, float duration) {
   if (!CheckAccess(get, set, what)) return TweenManager::Inert();
   FunctionAccess<V> access;
   access.get = std::move(get);
@@ -44,8 +44,8 @@ TweenPtr LaunchFunction(const char* what, Node* target, std::function<V()> get, 
 }
 
 template <int Axis>
-TweenPtr LaunchAxis(const char* what, Node* target, std::function<Vector2()> get, std::function<void(Vector2)> set,
-                    float to, float duration) {
+TweenPtr LaunchAxis(const char* what, Node* target, std::function<Vector2()> get,
+                    std::function<void(Vector2)> set, float to, float duration) {
   if (!CheckAccess(get, set, what)) return TweenManager::Inert();
   Vector2AxisAccess<Axis> access;
   access.get = std::move(get);
@@ -60,7 +60,8 @@ TweenPtr DOFloat(Node* target, std::function<float()> get, std::function<void(fl
   return LaunchFunction<float>("DOFloat", target, std::move(get), std::move(set), to, duration);
 }
 
-TweenPtr DOFade(Node* target, std::function<float()> get, std::function<void(float)> set, float to, float duration) {
+TweenPtr DOFade(Node* target, std::function<float()> get, std::function<void(float)> set, float to,
+                float duration) {
   return LaunchFunction<float>("DOFade", target, std::move(get), std::move(set), to, duration);
 }
 

@@ -19,7 +19,8 @@ class Node;
 TweenPtr DOFloat(Node* target, std::function<float()> get, std::function<void(float)> set, float to,
                  float duration);
 /// Fades an alpha (0 to 1) reached through get/set.
-TweenPtr DOFade(Node* target, std::function<float()> get, std::function<void(float)> set, float to, float duration);
+TweenPtr DOFade(Node* target, std::function<float()> get, std::function<void(float)> set, float to,
+                float duration);
 /// Tweens a camera's orthographic size (world units) reached through get/set.
 TweenPtr DOOrthoSize(Node* cameraNode, std::function<float()> get, std::function<void(float)> set, float to,
                      float duration);

@@ -12,8 +12,12 @@ void AspectRatioFitter::Awake() {
   if (!RectTransform::Of(node())) node()->AddComponent<RectTransform>();
 }
 
-void AspectRatioFitter::OnEnable() { LayoutRebuilder::MarkDirty(); }
-void AspectRatioFitter::OnDisable() { LayoutRebuilder::MarkDirty(); }
+void AspectRatioFitter::OnEnable() {
+  LayoutRebuilder::MarkDirty();
+}
+void AspectRatioFitter::OnDisable() {
+  LayoutRebuilder::MarkDirty();
+}
 
 void AspectRatioFitter::SetAspectMode(AspectMode m) {
   if (m == _mode) return;

@@ -17,7 +17,9 @@ std::vector<Canvas*>& Live() {
   static std::vector<Canvas*> v;
   return v;
 }
-Vector2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+Vector2 ScreenSize() {
+  return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
 }  // namespace
 
 float Canvas::scaleFactor() const {
@@ -70,7 +72,9 @@ Canvas* Canvas::FindCanvas(const Node* n) {
   return nullptr;
 }
 
-const std::vector<Canvas*>& Canvas::AllCanvases() { return Live(); }
+const std::vector<Canvas*>& Canvas::AllCanvases() {
+  return Live();
+}
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
   struct Keyed {
@@ -91,7 +95,9 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
   return out;
 }
 
-void Canvas::ForceUpdateCanvases() { LayoutRebuilder::EnsureUpdated(); }
+void Canvas::ForceUpdateCanvases() {
+  LayoutRebuilder::EnsureUpdated();
+}
 
 bool Canvas::ApplyScreen() {
   if (!isRootCanvas()) return false;

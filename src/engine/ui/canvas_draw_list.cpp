@@ -103,7 +103,8 @@ std::vector<UiDrawItem> CanvasDrawList::Collect() {
     layers.push_back({root->sortingOrder(), {}});
     Visit(root->node(), State{}, layers.size() - 1, layers, true);
   }
-  std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) { return a.order < b.order; });
+  std::stable_sort(layers.begin(), layers.end(),
+                   [](const Layer& a, const Layer& b) { return a.order < b.order; });
   std::vector<UiDrawItem> out;
   for (Layer& l : layers) out.insert(out.end(), l.items.begin(), l.items.end());
   return out;

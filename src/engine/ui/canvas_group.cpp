@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void CanvasGroup::SetAlpha(float a) { _alpha = std::clamp(a, 0.f, 1.f); }
+void CanvasGroup::SetAlpha(float a) {
+  _alpha = std::clamp(a, 0.f, 1.f);
+}
 
 bool CanvasGroup::AllowsInteraction(const Node* n) {
   for (; n; n = n->parent()) {

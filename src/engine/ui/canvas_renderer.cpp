@@ -26,11 +26,13 @@ SDL_Rect ToSdlClip(const Rect& r, float screenH) {
 
 // the quad's texture coordinates form a plain upright box (no flip, no cut)
 bool IsBoxUv(const UiQuad& q) {
-  return q.uv[0].x == q.uv[3].x && q.uv[1].x == q.uv[2].x && q.uv[0].y == q.uv[1].y && q.uv[2].y == q.uv[3].y &&
-         q.uv[1].x > q.uv[0].x && q.uv[0].y > q.uv[3].y;
+  return q.uv[0].x == q.uv[3].x && q.uv[1].x == q.uv[2].x && q.uv[0].y == q.uv[1].y &&
+         q.uv[2].y == q.uv[3].y && q.uv[1].x > q.uv[0].x && q.uv[0].y > q.uv[3].y;
 }
 
-SDL_Color ToSdl(Color c) { return {Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), Color::Byte(c.a)}; }
+SDL_Color ToSdl(Color c) {
+  return {Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), Color::Byte(c.a)};
+}
 
 void DrawQuad(const UiQuad& q, const Matrix4& world, float screenH, float groupAlpha) {
   Color c{q.color.r, q.color.g, q.color.b, q.color.a * groupAlpha};
@@ -49,7 +51,8 @@ void DrawQuad(const UiQuad& q, const Matrix4& world, float screenH, float groupA
   if (!tex) return;
   float tw = static_cast<float>(q.texture->width()), th = static_cast<float>(q.texture->height());
   if (IsBoxUv(q)) {
-    SDL_FRect src{q.uv[0].x * tw, (1 - q.uv[0].y) * th, (q.uv[1].x - q.uv[0].x) * tw, (q.uv[0].y - q.uv[3].y) * th};
+    SDL_FRect src{q.uv[0].x * tw, (1 - q.uv[0].y) * th, (q.uv[1].x - q.uv[0].x) * tw,
+                  (q.uv[0].y - q.uv[3].y) * th};
     g.DrawQuad(tex, src, corners, c);
     return;
   }
@@ -61,7 +64,9 @@ void DrawQuad(const UiQuad& q, const Matrix4& world, float screenH, float groupA
 
 }  // namespace
 
-void CanvasRenderer::Register() { RenderPipeline::Get().SetCanvasPass(&CanvasRenderer::DrawAll); }
+void CanvasRenderer::Register() {
+  RenderPipeline::Get().SetCanvasPass(&CanvasRenderer::DrawAll);
+}
 
 void CanvasRenderer::DrawAll() {
   Graphics& g = Graphics::Get();

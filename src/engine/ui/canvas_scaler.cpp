@@ -52,6 +52,8 @@ void CanvasScaler::SetConstantScaleFactor(float s) {
 }
 
 // the canvas re-reads its scale before the next layout, raycast or draw
-void CanvasScaler::Changed() { LayoutRebuilder::MarkDirty(); }
+void CanvasScaler::Changed() {
+  LayoutRebuilder::MarkDirty();
+}
 
 }  // namespace engine

@@ -32,6 +32,8 @@ ComponentWatch::ComponentWatch() {
   Watchers().insert(this);
 }
 
-ComponentWatch::~ComponentWatch() { Watchers().erase(this); }
+ComponentWatch::~ComponentWatch() {
+  Watchers().erase(this);
+}
 
 }  // namespace engine

@@ -11,8 +11,12 @@ void ContentSizeFitter::Awake() {
   if (!RectTransform::Of(node())) node()->AddComponent<RectTransform>();
 }
 
-void ContentSizeFitter::OnEnable() { LayoutRebuilder::MarkDirty(); }
-void ContentSizeFitter::OnDisable() { LayoutRebuilder::MarkDirty(); }
+void ContentSizeFitter::OnEnable() {
+  LayoutRebuilder::MarkDirty();
+}
+void ContentSizeFitter::OnDisable() {
+  LayoutRebuilder::MarkDirty();
+}
 
 void ContentSizeFitter::SetHorizontalFit(FitMode m) {
   if (m == _horizontal) return;
@@ -30,8 +34,10 @@ void ContentSizeFitter::Fit(int axis) {
   FitMode mode = axis == 0 ? _horizontal : _vertical;
   if (mode == FitMode::Unconstrained) return;
   RectTransform* rt = RectTransform::Of(node());
-  float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
-  rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+  float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis)
+                                        : LayoutUtility::GetPreferredSize(rt, axis);
+  rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical,
+                                size);
 }
 
 }  // namespace engine

@@ -31,7 +31,8 @@ EventSystem::EventSystem() {
 
 void EventSystem::Forget(const Node* gone) {
   PointerEventData& d = _pointer;
-  for (Node** p : {&d.pointerEnter, &d.pointerPress, &d.rawPointerPress, &d.pointerDrag, &d.pointerClick, &_lastPress})
+  for (Node** p :
+       {&d.pointerEnter, &d.pointerPress, &d.rawPointerPress, &d.pointerDrag, &d.pointerClick, &_lastPress})
     if (*p == gone) *p = nullptr;
   if (d.pointerCurrentRaycast.gameObject == gone) d.pointerCurrentRaycast = {};
   if (d.pointerPressRaycast.gameObject == gone) d.pointerPressRaycast = {};
@@ -47,7 +48,9 @@ void EventSystem::Reset() {
   _hasPosition = false;
 }
 
-void EventSystem::SetDragThreshold(float referencePixels) { _dragThreshold = std::max(0.f, referencePixels); }
+void EventSystem::SetDragThreshold(float referencePixels) {
+  _dragThreshold = std::max(0.f, referencePixels);
+}
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 p) const {
   LayoutRebuilder::EnsureUpdated();
@@ -94,7 +97,8 @@ void EventSystem::Press(Node* over) {
   d.delta = {};
   d.pressPosition = d.position;
   d.pointerPressRaycast = d.pointerCurrentRaycast;
-  Node* press = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, d, &IPointerDownHandler::OnPointerDown);
+  Node* press =
+      ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, d, &IPointerDownHandler::OnPointerDown);
   if (!press) press = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
   double now = Time::realtimeSinceStartup();
   if (press && press == _lastPress && now - d.clickTime < kMultiClickSeconds)
@@ -109,8 +113,8 @@ void EventSystem::Press(Node* over) {
   d.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
   _thresholdPixels = ThresholdPixels(over);
   if (d.pointerDrag)
-    ExecuteEvents::Execute<IInitializePotentialDragHandler>(d.pointerDrag, d,
-                                                            &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+    ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+        d.pointerDrag, d, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
 }
 
 void EventSystem::Drag() {
@@ -134,7 +138,8 @@ void EventSystem::Drag() {
 
 void EventSystem::Release(Node* over) {
   PointerEventData& d = _pointer;
-  if (d.pointerPress) ExecuteEvents::Execute<IPointerUpHandler>(d.pointerPress, d, &IPointerUpHandler::OnPointerUp);
+  if (d.pointerPress)
+    ExecuteEvents::Execute<IPointerUpHandler>(d.pointerPress, d, &IPointerUpHandler::OnPointerUp);
   Node* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
   if (d.pointerPress && d.pointerPress == clickHandler && d.eligibleForClick)
     ExecuteEvents::Execute<IPointerClickHandler>(d.pointerPress, d, &IPointerClickHandler::OnPointerClick);

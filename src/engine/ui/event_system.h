@@ -28,7 +28,8 @@ class EventSystem {
   bool IsPointerOverGameObject() const { return _overGameObject; }
   /// Same for one pointer id (there is one pointer while multi-touch is off).
   bool IsPointerOverGameObject(int /*pointerId*/) const { return _overGameObject; }
-  /// Every raycast target under a screen point (pixels, origin bottom-left), topmost first. Runs layout first.
+  /// Every raycast target under a screen point (pixels, origin bottom-left), topmost first. Runs layout
+  /// first.
   std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
   /// Distance in reference pixels (canvas units) a press must move to become a drag.
   float dragThreshold() const { return _dragThreshold; }

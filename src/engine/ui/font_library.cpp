@@ -20,9 +20,13 @@ FontLibrary& FontLibrary::Get() {
   return lib;
 }
 
-FontLibrary::~FontLibrary() { Clear(); }
+FontLibrary::~FontLibrary() {
+  Clear();
+}
 
-void FontLibrary::SetFontPath(std::string path) { _path = std::move(path); }
+void FontLibrary::SetFontPath(std::string path) {
+  _path = std::move(path);
+}
 
 std::string FontLibrary::fontPath() const {
   if (!_path.empty()) return _path;

@@ -7,9 +7,13 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return RectTransform::Of(node()); }
+RectTransform* Graphic::rectTransform() const {
+  return RectTransform::Of(node());
+}
 
-Canvas* Graphic::canvas() const { return Canvas::FindCanvas(node()); }
+Canvas* Graphic::canvas() const {
+  return Canvas::FindCanvas(node());
+}
 
 bool Graphic::Raycast(Vector2 screenPoint) const {
   RectTransform* rt = rectTransform();
@@ -22,9 +26,15 @@ void Graphic::Awake() {
   if (!RectTransform::Of(node())) node()->AddComponent<RectTransform>();
 }
 
-void Graphic::OnEnable() { SetLayoutDirty(); }
-void Graphic::OnDisable() { SetLayoutDirty(); }
+void Graphic::OnEnable() {
+  SetLayoutDirty();
+}
+void Graphic::OnDisable() {
+  SetLayoutDirty();
+}
 
-void Graphic::SetLayoutDirty() { LayoutRebuilder::MarkDirty(); }
+void Graphic::SetLayoutDirty() {
+  LayoutRebuilder::MarkDirty();
+}
 
 }  // namespace engine

@@ -9,15 +9,29 @@
 namespace engine {
 
 namespace {
-int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : a; }
+int CeilDiv(int a, int b) {
+  return b > 0 ? (a + b - 1) / b : a;
+}
 }  // namespace
 
-void GridLayoutGroup::SetCellSize(Vector2 v) { Set(_cellSize, v); }
-void GridLayoutGroup::SetSpacing(Vector2 v) { Set(_spacing, v); }
-void GridLayoutGroup::SetStartCorner(Corner c) { Set(_startCorner, c); }
-void GridLayoutGroup::SetStartAxis(Axis a) { Set(_startAxis, a); }
-void GridLayoutGroup::SetConstraint(Constraint c) { Set(_constraint, c); }
-void GridLayoutGroup::SetConstraintCount(int n) { Set(_constraintCount, std::max(1, n)); }
+void GridLayoutGroup::SetCellSize(Vector2 v) {
+  Set(_cellSize, v);
+}
+void GridLayoutGroup::SetSpacing(Vector2 v) {
+  Set(_spacing, v);
+}
+void GridLayoutGroup::SetStartCorner(Corner c) {
+  Set(_startCorner, c);
+}
+void GridLayoutGroup::SetStartAxis(Axis a) {
+  Set(_startAxis, a);
+}
+void GridLayoutGroup::SetConstraint(Constraint c) {
+  Set(_constraint, c);
+}
+void GridLayoutGroup::SetConstraintCount(int n) {
+  Set(_constraintCount, std::max(1, n));
+}
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
   LayoutGroup::CalculateLayoutInputHorizontal();
@@ -45,8 +59,9 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     minRows = _constraintCount;
   } else {
     float width = rectTransform()->rect().width;
-    int cellCountX = std::max(
-        1, static_cast<int>(std::floor((width - _padding.horizontal() + _spacing.x + 0.001f) / (_cellSize.x + _spacing.x))));
+    int cellCountX =
+        std::max(1, static_cast<int>(std::floor((width - _padding.horizontal() + _spacing.x + 0.001f) /
+                                                (_cellSize.x + _spacing.x))));
     minRows = CeilDiv(n, cellCountX);
   }
   float height = _padding.vertical() + (_cellSize.y + _spacing.y) * static_cast<float>(minRows) - _spacing.y;
@@ -100,8 +115,10 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     int py = _startAxis == Axis::Horizontal ? i / perMainAxis : i % perMainAxis;
     if (cornerX == 1) px = actualX - 1 - px;
     if (cornerY == 1) py = actualY - 1 - py;
-    SetChildAlongAxis(_rectChildren[static_cast<size_t>(i)], 0, start.x + (_cellSize.x + _spacing.x) * px, _cellSize.x);
-    SetChildAlongAxis(_rectChildren[static_cast<size_t>(i)], 1, start.y + (_cellSize.y + _spacing.y) * py, _cellSize.y);
+    SetChildAlongAxis(_rectChildren[static_cast<size_t>(i)], 0, start.x + (_cellSize.x + _spacing.x) * px,
+                      _cellSize.x);
+    SetChildAlongAxis(_rectChildren[static_cast<size_t>(i)], 1, start.y + (_cellSize.y + _spacing.y) * py,
+                      _cellSize.y);
   }
 }
 

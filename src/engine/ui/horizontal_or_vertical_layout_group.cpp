@@ -19,10 +19,18 @@ void HorizontalOrVerticalLayoutGroup::SetFlag(bool& field, bool v) {
   MarkDirty();
 }
 
-void HorizontalOrVerticalLayoutGroup::SetChildControlWidth(bool v) { SetFlag(_controlWidth, v); }
-void HorizontalOrVerticalLayoutGroup::SetChildControlHeight(bool v) { SetFlag(_controlHeight, v); }
-void HorizontalOrVerticalLayoutGroup::SetChildForceExpandWidth(bool v) { SetFlag(_expandWidth, v); }
-void HorizontalOrVerticalLayoutGroup::SetChildForceExpandHeight(bool v) { SetFlag(_expandHeight, v); }
+void HorizontalOrVerticalLayoutGroup::SetChildControlWidth(bool v) {
+  SetFlag(_controlWidth, v);
+}
+void HorizontalOrVerticalLayoutGroup::SetChildControlHeight(bool v) {
+  SetFlag(_controlHeight, v);
+}
+void HorizontalOrVerticalLayoutGroup::SetChildForceExpandWidth(bool v) {
+  SetFlag(_expandWidth, v);
+}
+void HorizontalOrVerticalLayoutGroup::SetChildForceExpandHeight(bool v) {
+  SetFlag(_expandHeight, v);
+}
 
 void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool control, bool expand,
                                                     float& min, float& pref, float& flex) const {
@@ -100,8 +108,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
   }
   float minMaxLerp = 0;
   if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis))
-    minMaxLerp = std::clamp((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)),
-                            0.f, 1.f);
+    minMaxLerp = std::clamp(
+        (size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)), 0.f, 1.f);
   for (RectTransform* child : _rectChildren) {
     float min, pref, flex;
     GetChildSizes(child, axis, control, expand, min, pref, flex);

@@ -33,9 +33,13 @@ void Image::SetType(Type t) {
   SetLayoutDirty();
 }
 
-void Image::SetFillAmount(float a) { _fillAmount = std::clamp(a, 0.f, 1.f); }
+void Image::SetFillAmount(float a) {
+  _fillAmount = std::clamp(a, 0.f, 1.f);
+}
 
-void Image::SetPixelsPerUnitMultiplier(float m) { _ppuMultiplier = std::max(m, 0.01f); }
+void Image::SetPixelsPerUnitMultiplier(float m) {
+  _ppuMultiplier = std::max(m, 0.01f);
+}
 
 Vector2 Image::nativeSize() const {
   if (!_sprite) return {};
@@ -68,7 +72,8 @@ void Image::PopulateMesh(std::vector<UiQuad>& out) {
   Rect uv = SpriteUv(_sprite.get());
   Color c = drawColor();
   bool slice = _type == Type::Sliced && _sprite && !_sprite->border.IsZero();
-  if (_preserveAspect && _sprite && _type != Type::Sliced) r = ImageMesh::PreserveAspect(r, nativeSize(), rt->pivot());
+  if (_preserveAspect && _sprite && _type != Type::Sliced)
+    r = ImageMesh::PreserveAspect(r, nativeSize(), rt->pivot());
   if (slice) {
     const SpriteBorder& b = _sprite->border;
     float k = kReferencePixelsPerUnit / std::max(_sprite->pixelsPerUnit, 0.001f) / _ppuMultiplier;
@@ -83,12 +88,14 @@ void Image::PopulateMesh(std::vector<UiQuad>& out) {
   }
   switch (_fillMethod) {
     case FillMethod::Horizontal:
-      ImageMesh::FilledLinear(r, uv, _fillOrigin == 1 ? ImageMesh::LinearOrigin::Right : ImageMesh::LinearOrigin::Left,
-                              _fillAmount, c, tex, out);
+      ImageMesh::FilledLinear(
+          r, uv, _fillOrigin == 1 ? ImageMesh::LinearOrigin::Right : ImageMesh::LinearOrigin::Left,
+          _fillAmount, c, tex, out);
       break;
     case FillMethod::Vertical:
-      ImageMesh::FilledLinear(r, uv, _fillOrigin == 1 ? ImageMesh::LinearOrigin::Top : ImageMesh::LinearOrigin::Bottom,
-                              _fillAmount, c, tex, out);
+      ImageMesh::FilledLinear(
+          r, uv, _fillOrigin == 1 ? ImageMesh::LinearOrigin::Top : ImageMesh::LinearOrigin::Bottom,
+          _fillAmount, c, tex, out);
       break;
     case FillMethod::Radial360:
       ImageMesh::FilledRadial360(r, uv, static_cast<ImageMesh::RadialOrigin>(std::clamp(_fillOrigin, 0, 3)),

@@ -23,8 +23,8 @@ Vector2 OnSquareEdge(Vector2 d) {
 
 }  // namespace
 
-UiQuad ImageMesh::Box(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, Color color,
-                      Texture2D* tex) {
+UiQuad ImageMesh::Box(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+                      Color color, Texture2D* tex) {
   UiQuad q;
   q.pos[0] = {x0, y1};
   q.pos[1] = {x1, y1};
@@ -40,7 +40,8 @@ UiQuad ImageMesh::Box(float x0, float y0, float x1, float y1, float u0, float v0
 }
 
 void ImageMesh::Simple(Rect r, Rect uv, Color color, Texture2D* tex, std::vector<UiQuad>& out) {
-  out.push_back(Box(r.xMin(), r.yMin(), r.xMax(), r.yMax(), uv.xMin(), uv.yMin(), uv.xMax(), uv.yMax(), color, tex));
+  out.push_back(
+      Box(r.xMin(), r.yMin(), r.xMax(), r.yMax(), uv.xMin(), uv.yMin(), uv.xMax(), uv.yMax(), color, tex));
 }
 
 void ImageMesh::Sliced(Rect r, Rect uv, Insets b, Insets ub, bool fillCenter, Color color, Texture2D* tex,
@@ -87,8 +88,8 @@ void ImageMesh::FilledLinear(Rect r, Rect uv, LinearOrigin origin, float amount,
   out.push_back(Box(x0, y0, x1, y1, u0, v0, u1, v1, color, tex));
 }
 
-void ImageMesh::FilledRadial360(Rect r, Rect uv, RadialOrigin origin, bool clockwise, float amount, Color color,
-                                Texture2D* tex, std::vector<UiQuad>& out) {
+void ImageMesh::FilledRadial360(Rect r, Rect uv, RadialOrigin origin, bool clockwise, float amount,
+                                Color color, Texture2D* tex, std::vector<UiQuad>& out) {
   amount = std::clamp(amount, 0.f, 1.f);
   if (amount <= 0) return;
   if (amount >= 1) {

@@ -16,7 +16,11 @@ void LayoutElement::SetIgnoreLayout(bool v) {
   LayoutRebuilder::MarkDirty();
 }
 
-void LayoutElement::OnEnable() { LayoutRebuilder::MarkDirty(); }
-void LayoutElement::OnDisable() { LayoutRebuilder::MarkDirty(); }
+void LayoutElement::OnEnable() {
+  LayoutRebuilder::MarkDirty();
+}
+void LayoutElement::OnDisable() {
+  LayoutRebuilder::MarkDirty();
+}
 
 }  // namespace engine

@@ -16,7 +16,9 @@ std::vector<LayoutGroup*>& Live() {
 }
 }  // namespace
 
-const std::vector<LayoutGroup*>& LayoutGroup::LiveGroups() { return Live(); }
+const std::vector<LayoutGroup*>& LayoutGroup::LiveGroups() {
+  return Live();
+}
 
 void LayoutGroup::Awake() {
   if (!RectTransform::Of(node())) node()->AddComponent<RectTransform>();
@@ -32,9 +34,13 @@ void LayoutGroup::OnDisable() {
   MarkDirty();
 }
 
-RectTransform* LayoutGroup::rectTransform() const { return RectTransform::Of(node()); }
+RectTransform* LayoutGroup::rectTransform() const {
+  return RectTransform::Of(node());
+}
 
-void LayoutGroup::MarkDirty() { LayoutRebuilder::MarkDirty(); }
+void LayoutGroup::MarkDirty() {
+  LayoutRebuilder::MarkDirty();
+}
 
 void LayoutGroup::SetPadding(RectOffset p) {
   if (p == _padding) return;
@@ -58,9 +64,13 @@ std::vector<RectTransform*> LayoutGroup::CollectChildren() const {
   return out;
 }
 
-bool LayoutGroup::ChildrenChanged() const { return CollectChildren() != _rectChildren; }
+bool LayoutGroup::ChildrenChanged() const {
+  return CollectChildren() != _rectChildren;
+}
 
-void LayoutGroup::CalculateLayoutInputHorizontal() { _rectChildren = CollectChildren(); }
+void LayoutGroup::CalculateLayoutInputHorizontal() {
+  _rectChildren = CollectChildren();
+}
 
 void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexible, int axis) {
   _totalMin[axis] = min;

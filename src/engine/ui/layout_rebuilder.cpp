@@ -64,8 +64,12 @@ void Rebuild(Node* root) {
 
 }  // namespace
 
-void LayoutRebuilder::MarkDirty() { g_dirty = true; }
-bool LayoutRebuilder::dirty() { return g_dirty; }
+void LayoutRebuilder::MarkDirty() {
+  g_dirty = true;
+}
+bool LayoutRebuilder::dirty() {
+  return g_dirty;
+}
 
 void LayoutRebuilder::EnsureUpdated() {
   if (g_running) return;

@@ -48,7 +48,9 @@ float Property(const RectTransform* rt, Prop p, int axis) {
 
 }  // namespace
 
-float LayoutUtility::GetMinSize(const RectTransform* rt, int axis) { return Property(rt, Prop::Min, axis); }
+float LayoutUtility::GetMinSize(const RectTransform* rt, int axis) {
+  return Property(rt, Prop::Min, axis);
+}
 
 float LayoutUtility::GetPreferredSize(const RectTransform* rt, int axis) {
   return std::max(Property(rt, Prop::Min, axis), Property(rt, Prop::Preferred, axis));

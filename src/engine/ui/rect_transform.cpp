@@ -6,8 +6,12 @@
 namespace engine {
 
 namespace {
-float& Along(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Along(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& Along(Vector2& v, int axis) {
+  return axis == 0 ? v.x : v.y;
+}
+float Along(const Vector2& v, int axis) {
+  return axis == 0 ? v.x : v.y;
+}
 }  // namespace
 
 RectTransform* RectTransform::Create(std::string name, Node* parent) {
@@ -15,7 +19,9 @@ RectTransform* RectTransform::Create(std::string name, Node* parent) {
   return n->AddComponent<RectTransform>();
 }
 
-RectTransform* RectTransform::Of(const Node* n) { return n ? n->GetComponent<RectTransform>() : nullptr; }
+RectTransform* RectTransform::Of(const Node* n) {
+  return n ? n->GetComponent<RectTransform>() : nullptr;
+}
 
 RectTransform* RectTransform::parentRect() const {
   Node* p = node() ? node()->parent() : nullptr;
@@ -42,7 +48,9 @@ Vector2 RectTransform::ComputeReferencePoint() const {
   return {lo.x + (hi.x - lo.x) * _pivot.x, lo.y + (hi.y - lo.y) * _pivot.y};
 }
 
-bool RectTransform::ReferenceValid() const { return _refSet && node() && node()->parent() == _refParent; }
+bool RectTransform::ReferenceValid() const {
+  return _refSet && node() && node()->parent() == _refParent;
+}
 
 Vector2 RectTransform::anchoredPosition() const {
   if (!node()) return {};
@@ -76,8 +84,12 @@ void RectTransform::SetAnchoredPosition(Vector2 p) {
   Changed();
 }
 
-void RectTransform::SetAnchorMin(Vector2 v) { SetAnchors(v, _anchorMax); }
-void RectTransform::SetAnchorMax(Vector2 v) { SetAnchors(_anchorMin, v); }
+void RectTransform::SetAnchorMin(Vector2 v) {
+  SetAnchors(v, _anchorMax);
+}
+void RectTransform::SetAnchorMax(Vector2 v) {
+  SetAnchors(_anchorMin, v);
+}
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   if (min == _anchorMin && max == _anchorMax) return;
@@ -163,13 +175,17 @@ void RectTransform::GetWorldCorners(Vector3 out[4]) const {
   for (int i = 0; i < 4; ++i) out[i] = m.MultiplyPoint(out[i]);
 }
 
-void RectTransform::Changed() { LayoutRebuilder::MarkDirty(); }
+void RectTransform::Changed() {
+  LayoutRebuilder::MarkDirty();
+}
 
 void RectTransform::OnEnable() {
   SyncPosition();
   Changed();
 }
 
-void RectTransform::OnDisable() { Changed(); }
+void RectTransform::OnDisable() {
+  Changed();
+}
 
 }  // namespace engine

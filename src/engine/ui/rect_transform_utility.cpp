@@ -7,7 +7,8 @@
 
 namespace engine {
 
-bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 p, Vector2& local) {
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 p,
+                                                              Vector2& local) {
   if (!rect) return false;
   LayoutRebuilder::EnsureUpdated();
   Vector3 l = rect->node()->InverseTransformPoint({p.x, p.y, 0});

@@ -15,7 +15,8 @@ class RectTransform;
 class RectTransformUtility {
  public:
   /// The screen point in the rectangle's local canvas units (origin at its pivot); false when `rect` is null.
-  static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint, Vector2& localPoint);
+  static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
+                                                 Vector2& localPoint);
   /// True when the screen point lies inside the rectangle (edges included).
   static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint);
   /// Screen pixels of an interface node's world position (the identity for overlay canvases).

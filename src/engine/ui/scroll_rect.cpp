@@ -15,9 +15,15 @@ namespace engine {
 
 namespace {
 
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Min(const Rect& r, int axis) { return axis == 0 ? r.xMin() : r.yMin(); }
-float Size(const Rect& r, int axis) { return axis == 0 ? r.width : r.height; }
+float& At(Vector2& v, int axis) {
+  return axis == 0 ? v.x : v.y;
+}
+float Min(const Rect& r, int axis) {
+  return axis == 0 ? r.xMin() : r.yMin();
+}
+float Size(const Rect& r, int axis) {
+  return axis == 0 ? r.width : r.height;
+}
 
 // how far a drag past the edge shows: less and less the further it goes
 float RubberDelta(float overStretch, float viewSize) {
@@ -61,9 +67,13 @@ void ScrollRect::SetContent(RectTransform* c) {
   _hasPrev = false;
 }
 
-void ScrollRect::SetViewport(RectTransform* v) { _viewport = v; }
+void ScrollRect::SetViewport(RectTransform* v) {
+  _viewport = v;
+}
 
-RectTransform* ScrollRect::ViewRect() const { return _viewport ? _viewport : RectTransform::Of(node()); }
+RectTransform* ScrollRect::ViewRect() const {
+  return _viewport ? _viewport : RectTransform::Of(node());
+}
 
 ScrollRect::Bounds ScrollRect::ComputeBounds() const {
   Bounds b;
@@ -141,7 +151,9 @@ void ScrollRect::SetNormalizedOnAxis(float value, int axis) {
   At(_velocity, axis) = 0;
 }
 
-Vector2 ScrollRect::normalizedPosition() const { return {NormalizedOnAxis(0), NormalizedOnAxis(1)}; }
+Vector2 ScrollRect::normalizedPosition() const {
+  return {NormalizedOnAxis(0), NormalizedOnAxis(1)};
+}
 
 void ScrollRect::SetNormalizedPosition(Vector2 p) {
   SetNormalizedOnAxis(p.x, 0);
@@ -155,7 +167,9 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 p) {
   if (p != cur) _content->SetAnchoredPosition(p);
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { _velocity = {}; }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+  _velocity = {};
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
   if (!_content || !isActiveAndEnabled()) return;

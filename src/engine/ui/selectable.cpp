@@ -10,14 +10,18 @@ void Selectable::Awake() {
   if (!_targetGraphic) _targetGraphic = node()->GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { ApplyState(); }
+void Selectable::OnEnable() {
+  ApplyState();
+}
 
 void Selectable::OnDisable() {
   SetPressed(false);
   ApplyState();
 }
 
-void Selectable::LateUpdate() { ApplyState(); }
+void Selectable::LateUpdate() {
+  ApplyState();
+}
 
 void Selectable::OnComponentFreed(Component* gone) {
   if (gone == _targetGraphic) {
@@ -57,7 +61,9 @@ void Selectable::SetTargetGraphic(Graphic* g) {
   ApplyState();
 }
 
-Node* Selectable::ScaleTarget() const { return _targetGraphic ? _targetGraphic->node() : node(); }
+Node* Selectable::ScaleTarget() const {
+  return _targetGraphic ? _targetGraphic->node() : node();
+}
 
 void Selectable::SetPressed(bool pressed) {
   if (pressed == _pressed) return;
@@ -66,7 +72,7 @@ void Selectable::SetPressed(bool pressed) {
   Node* t = ScaleTarget();
   if (pressed) {
     _restScale = t->localScale();
-    t->SetLocalScale(_restScale * _pressedScale);
+    t->SetLocalScale({_restScale.x * _pressedScale, _restScale.y * _pressedScale, _restScale.z});
     _scaled = true;
   } else if (_scaled) {
     t->SetLocalScale(_restScale);

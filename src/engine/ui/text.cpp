@@ -11,7 +11,9 @@
 
 namespace engine {
 
-void Text::Changed() { SetLayoutDirty(); }
+void Text::Changed() {
+  SetLayoutDirty();
+}
 
 void Text::SetText(std::string t) {
   if (t == _text) return;
@@ -26,7 +28,9 @@ void Text::SetFontSize(int size) {
   Changed();
 }
 
-void Text::SetAlignment(TextAnchor a) { _alignment = a; }
+void Text::SetAlignment(TextAnchor a) {
+  _alignment = a;
+}
 
 void Text::SetHorizontalOverflow(HorizontalWrapMode m) {
   if (m == _hWrap) return;
@@ -34,7 +38,9 @@ void Text::SetHorizontalOverflow(HorizontalWrapMode m) {
   Changed();
 }
 
-void Text::SetVerticalOverflow(VerticalWrapMode m) { _vWrap = m; }
+void Text::SetVerticalOverflow(VerticalWrapMode m) {
+  _vWrap = m;
+}
 
 void Text::SetLineSpacing(float s) {
   s = std::max(s, 0.f);
@@ -49,8 +55,12 @@ void Text::SetResizeTextForBestFit(bool on) {
   Changed();
 }
 
-void Text::SetResizeTextMinSize(int size) { _minSize = std::max(size, 1); }
-void Text::SetResizeTextMaxSize(int size) { _maxSize = std::max(size, 1); }
+void Text::SetResizeTextMinSize(int size) {
+  _minSize = std::max(size, 1);
+}
+void Text::SetResizeTextMaxSize(int size) {
+  _maxSize = std::max(size, 1);
+}
 
 void Text::SetFont(std::string path) {
   if (path == _font) return;
@@ -73,7 +83,9 @@ float Text::RenderScale() const {
   return c ? c->scaleFactor() : 1.f;
 }
 
-std::string Text::FontFile() const { return _font.empty() ? FontLibrary::Get().fontPath() : _font; }
+std::string Text::FontFile() const {
+  return _font.empty() ? FontLibrary::Get().fontPath() : _font;
+}
 
 int Text::PixelSize(int canvasSize) const {
   return std::max(1, static_cast<int>(std::lround(static_cast<float>(canvasSize) * RenderScale())));
@@ -122,9 +134,13 @@ int Text::BestFitSize() const {
   return lo;
 }
 
-int Text::appliedFontSize() { return _bestFit ? BestFitSize() : _fontSize; }
+int Text::appliedFontSize() {
+  return _bestFit ? BestFitSize() : _fontSize;
+}
 
-float Text::preferredWidth() const { return static_cast<float>(Layout(_fontSize, 0).width) / RenderScale(); }
+float Text::preferredWidth() const {
+  return static_cast<float>(Layout(_fontSize, 0).width) / RenderScale();
+}
 
 float Text::preferredHeight() const {
   return static_cast<float>(Layout(_fontSize, WrapPixels()).height) / RenderScale();
@@ -137,7 +153,8 @@ void Text::PopulateMesh(std::vector<UiQuad>& out) {
   float s = RenderScale();
   int size = appliedFontSize();
   TextBlock block = Layout(size, WrapPixels());
-  if (_vWrap == VerticalWrapMode::Truncate) TextLayout::Truncate(block, static_cast<int>(std::floor(r.height * s + 0.5f)));
+  if (_vWrap == VerticalWrapMode::Truncate)
+    TextLayout::Truncate(block, static_cast<int>(std::floor(r.height * s + 0.5f)));
   LayoutKey key{_text, FontFile(), PixelSize(size), WrapPixels(), _lineSpacing};
   float alignX = AnchorFractionX(_alignment);
   int lines = static_cast<int>(block.lines.size());
@@ -146,7 +163,8 @@ void Text::PopulateMesh(std::vector<UiQuad>& out) {
     _textureAlign = alignX;
     _textureLines = lines;
     _texture.reset();
-    SDL_Surface* surf = TextLayout::Render(FontLibrary::Get().GetFont(key.font, key.pixelSize), block, alignX);
+    SDL_Surface* surf =
+        TextLayout::Render(FontLibrary::Get().GetFont(key.font, key.pixelSize), block, alignX);
     if (surf) {
       _texture = Texture2D::FromSurface(surf);
       SDL_FreeSurface(surf);
@@ -167,7 +185,8 @@ void Text::PopulateMesh(std::vector<UiQuad>& out) {
   if (_shadowOffset != Vector2{}) add(_shadowOffset, effect(_shadowColor));
   if (_outlineDistance > 0) {
     float d = _outlineDistance;
-    for (Vector2 off : {Vector2{d, d}, Vector2{-d, d}, Vector2{d, -d}, Vector2{-d, -d}}) add(off, effect(_outlineColor));
+    for (Vector2 off : {Vector2{d, d}, Vector2{-d, d}, Vector2{d, -d}, Vector2{-d, -d}})
+      add(off, effect(_outlineColor));
   }
   add({}, main);
 }

@@ -31,7 +31,8 @@ std::vector<std::string> SplitWords(const std::string& para) {
 }
 
 // breaks one over-long word into pieces that fit, at least one character each
-void BreakWord(TTF_Font* font, const std::string& word, int wrap, std::vector<TextLine>& out, std::string& rest) {
+void BreakWord(TTF_Font* font, const std::string& word, int wrap, std::vector<TextLine>& out,
+               std::string& rest) {
   size_t start = 0;
   while (start < word.size()) {
     size_t end = NextCodepoint(word, start);
@@ -86,8 +87,8 @@ TextBlock TextLayout::Break(TTF_Font* font, const std::string& text, int wrapWid
   size_t start = 0;
   while (true) {
     size_t nl = text.find('\n', start);
-    BreakParagraph(font, text.substr(start, nl == std::string::npos ? std::string::npos : nl - start), wrapWidth,
-                   b.lines);
+    BreakParagraph(font, text.substr(start, nl == std::string::npos ? std::string::npos : nl - start),
+                   wrapWidth, b.lines);
     if (nl == std::string::npos) break;
     start = nl + 1;
   }
@@ -100,7 +101,8 @@ TextBlock TextLayout::Break(TTF_Font* font, const std::string& text, int wrapWid
 
 void TextLayout::Truncate(TextBlock& block, int maxHeight) {
   size_t keep = 0;
-  while (keep < block.lines.size() && block.lineHeight + block.lineStep * static_cast<int>(keep) <= maxHeight) ++keep;
+  while (keep < block.lines.size() && block.lineHeight + block.lineStep * static_cast<int>(keep) <= maxHeight)
+    ++keep;
   if (keep == block.lines.size()) return;
   block.lines.resize(keep);
   block.width = 0;

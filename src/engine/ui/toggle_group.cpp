@@ -10,7 +10,9 @@ void ToggleGroup::Register(Toggle* t) {
   if (std::find(_toggles.begin(), _toggles.end(), t) == _toggles.end()) _toggles.push_back(t);
 }
 
-void ToggleGroup::Unregister(Toggle* t) { std::erase(_toggles, t); }
+void ToggleGroup::Unregister(Toggle* t) {
+  std::erase(_toggles, t);
+}
 
 void ToggleGroup::NotifyToggleOn(Toggle* on, bool notify) {
   std::vector<Toggle*> others = _toggles;

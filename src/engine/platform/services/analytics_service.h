@@ -9,8 +9,9 @@ namespace engine {
 
 /// One event parameter: an integer, a floating-point number or a text.
 struct AnalyticsParameter {
+  using Value = std::variant<long long, double, std::string>;
   std::string name;
-  std::variant<long long, double, std::string> value;
+  Value value;
   bool operator==(const AnalyticsParameter&) const = default;
 };
 

@@ -7,18 +7,14 @@ std::optional<HttpUrl> HttpUrl::Parse(const std::string& url) {
   if (schemeEnd == std::string::npos) return std::nullopt;
   std::string scheme = url.substr(0, schemeEnd);
   if (scheme != "http" && scheme != "https") return std::nullopt;
-  std::size_t hostStart = schemeEnd + 3;
-  std::size_t pathStart = url.find_first_of("/?#", hostStart);
-  std::string host = url.substr(hostStart, pathStart == std::string::npos ? std::string::npos : pathStart - hostStart);
+  std::string rest = url.substr(schemeEnd + 3);
+  rest = rest.substr(0, rest.find('#'));  // fragments never go to the server
+  std::size_t pathStart = rest.find_first_of("/?");
+  std::string host = rest.substr(0, pathStart);
   if (host.empty() || host.find_first_of(" \t\r\n@") != std::string::npos) return std::nullopt;
-  HttpUrl out;
-  out.origin = scheme + "://" + host;
-  out.path = pathStart == std::string::npos ? "/" : url.substr(pathStart);
-  if (out.path[0] == '#') out.path = "/";
-  if (out.path[0] == '?') out.path = "/" + out.path;
-  std::size_t fragment = out.path.find('#');
-  if (fragment != std::string::npos) out.path.erase(fragment);
-  return out;
+  std::string path = pathStart == std::string::npos ? std::string() : rest.substr(pathStart);
+  if (path.empty() || path.front() != '/') path.insert(path.begin(), '/');
+  return HttpUrl{scheme + "://" + host, path};
 }
 
 }  // namespace engine

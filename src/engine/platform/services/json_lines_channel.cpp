@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <cstdio>
+#include <ctime>
 
 #include "engine/platform/debug_log.h"
 #include "engine/platform/services/http_url.h"
@@ -56,6 +57,18 @@ void JsonLinesChannel::Flush() {
 int JsonLinesChannel::uploadedCount() const {
   std::lock_guard lock(_mutex);
   return _uploaded;
+}
+
+std::string JsonLinesChannel::Timestamp() {
+  auto now = std::chrono::system_clock::now();
+  std::time_t t = std::chrono::system_clock::to_time_t(now);
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  std::tm utc{};
+  gmtime_r(&t, &utc);
+  char buf[80];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
+                utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(ms));
+  return buf;
 }
 
 void JsonLinesChannel::AppendToFile(const std::string& line) {

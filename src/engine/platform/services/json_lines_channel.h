@@ -47,6 +47,8 @@ class JsonLinesChannel {
   void Flush();
   /// Records posted successfully so far (tests).
   int uploadedCount() const;
+  /// The current UTC time as "2024-05-01T12:00:00.250Z", for records.
+  static std::string Timestamp();
 
  private:
   void AppendToFile(const std::string& line);

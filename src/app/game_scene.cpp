@@ -1,0 +1,153 @@
+#include "app/game_scene.h"
+
+#include <memory>
+
+#include "app/audio_manager.h"
+#include "app/background_scaler.h"
+#include "app/camera_scaler.h"
+#include "app/character_table_chair_holder.h"
+#include "app/game_manager.h"
+#include "app/screen_fit.h"
+#include "app/ui_controller.h"
+#include "app/ui_factory.h"
+#include "core/data_manager.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "home/home_layout_builder.h"
+#include "home/home_ui_controller.h"
+
+using namespace engine;
+
+namespace {
+
+// The salon is authored in the Christmas set, the theme of a first start; the theme switch re-skins it.
+constexpr const char* kBlurBackground = "Salon/Christmas/salonBgBlur";
+
+// What the steps hand on to each other while the scene is built.
+struct Parts {
+  GameManager* manager = nullptr;
+  Canvas* canvas = nullptr;
+  UIController* ui = nullptr;
+};
+
+Camera* BuildCamera(Scene& scene) {
+  Node* n = Node::CreateRoot("Main Camera", scene);
+  n->tag = "MainCamera";
+  n->SetPosition({0, 0, -10});
+  auto* cam = n->AddComponent<Camera>();
+  cam->orthographicSize = ScreenFit::kMinCameraSize;
+  cam->backgroundColor = Color::FromHex(0xf6dbe8);
+  return cam;
+}
+
+struct FallSettings {
+  const char* name;
+  const char* sheet;
+  RandomRange size, speed;
+  float rate;
+  Color color;
+};
+
+Node* BuildFall(Node* parent, const FallSettings& f) {
+  Node* n = Node::Create(f.name, parent);
+  n->SetLocalPosition({0, 10.6f, 0});
+  n->SetLocalEulerAngles({0, 0, 180});  // the box emits along its +y: point it down
+  auto* ps = n->AddComponent<ParticleSystem>();
+  ps->main.startLifetime = RandomRange(20, 26);
+  ps->main.startSpeed = f.speed;
+  ps->main.startSize = f.size;
+  ps->main.startRotation = RandomRange(0, 360);
+  ps->main.startColor = ColorRange(f.color);
+  ps->main.simulationSpace = SimulationSpace::World;
+  ps->main.maxParticles = 200;
+  ps->emission.rateOverTime = f.rate;
+  ps->shape.shapeType = ParticleShape::Box;
+  ps->shape.boxSize = {13, 0.2f};
+  ps->sprite = Resources::Load<Sprite>(f.sheet);
+  ps->textureSheetAnimation.enabled = true;
+  ps->textureSheetAnimation.frameMode = SheetFrameMode::RandomFrame;
+  ps->sortingLayerName = "Effects";
+  n->SetActive(false);
+  return n;
+}
+
+void BuildSalon(Scene& scene, GameManager* gm) {
+  Node* root = Node::CreateRoot("GameController", scene);
+  gm->gameRoot = root;
+  Node* blur = Node::Create("BackgroundBlur", root);
+  auto* sr = blur->AddComponent<SpriteRenderer>();
+  sr->sprite = Resources::Load<Sprite>(kBlurBackground);
+  sr->sortingLayerName = "Background";
+  blur->AddComponent<BackgroundScaler>();
+  blur->SetActive(false);
+  gm->blurBackground = blur;
+
+  Node* holder = Node::Create("CharacterTableChairHolder", root);
+  holder->AddComponent<CharacterTableChairHolder>();
+  gm->characterHolder = Node::Create("CharacterHolder", holder);
+
+  gm->snowEffects.push_back(BuildFall(root, {"Snow", "Salon/Effects/snowflakes", RandomRange(0.1f, 0.24f),
+                                             RandomRange(0.7f, 1.3f), 7, Color(1, 1, 1, 0.9f)}));
+  gm->snowEffects.push_back(BuildFall(root, {"SnowBig", "Salon/Effects/snowflakes", RandomRange(0.28f, 0.46f),
+                                             RandomRange(0.45f, 0.8f), 2.5f, Color(1, 1, 1, 0.8f)}));
+  gm->leafEffect = BuildFall(root, {"Leaves", "Salon/Effects/leaves", RandomRange(0.35f, 0.6f),
+                                    RandomRange(0.8f, 1.4f), 2.2f, Color::white()});
+}
+
+void BuildManagers(Scene& scene, Parts& parts) {
+  Node* root = Node::CreateRoot("GameManager", scene);
+  parts.manager = root->AddComponent<GameManager>();
+  parts.manager->DataManager = root->AddComponent<DataManager>();
+  Node::Create("AudioManager", root)->AddComponent<AudioManager>();
+  parts.manager->mainCam = BuildCamera(scene);
+  BuildSalon(scene, parts.manager);
+}
+
+void BuildCanvas(Scene& scene, Parts& parts) {
+  Node* root = Node::CreateRoot("Canvas", scene);
+  auto* scaler = root->AddComponent<CanvasScaler>();
+  scaler->SetMatchWidthOrHeight(ScreenFit::CanvasMatchFor(Screen::width(), Screen::height()));
+  parts.canvas = root->AddComponent<Canvas>();
+  parts.ui = root->AddComponent<UIController>();
+  parts.ui->canvas = parts.canvas;
+  parts.ui->blurBackground = parts.manager->blurBackground;
+  root->AddComponent<CameraScaler>()->_gameplayCanvasRect = RectTransform::Of(root);
+  parts.manager->uiController = parts.ui;
+  parts.manager->mainCanvas = parts.canvas;
+  // the gameplay screen's object; the screen itself joins with the gameplay flow
+  Node* gameplay = UiFactory::MakeStretch("GamePlayUI", root)->node();
+  gameplay->SetActive(false);
+  parts.ui->GamePlayUI = gameplay;
+}
+
+void BuildOverlay(Parts& parts) {
+  Image* block = UiFactory::MakeFill("BlockScreen", parts.canvas->node(), Color::clear());
+  block->node()->SetActive(false);
+  parts.ui->blockScreen = block;
+}
+
+}  // namespace
+
+std::vector<SceneManager::BuildStep> GameSceneSteps() {
+  auto parts = std::make_shared<Parts>();
+  return {
+      [parts](Scene& s) {
+        *parts = {};
+        BuildManagers(s, *parts);
+      },
+      [parts](Scene& s) { BuildCanvas(s, *parts); },
+      [parts](Scene&) { parts->ui->HomeUI = BuildHomeLayout(parts->canvas->node(), HomeLayout::Classic); },
+      [parts](Scene&) { parts->ui->HomeUINew = BuildHomeLayout(parts->canvas->node(), HomeLayout::New); },
+      [parts](Scene&) { BuildOverlay(*parts); },
+  };
+}

@@ -1,0 +1,50 @@
+// The game's boot: the catalogue, the toast canvas and the services layer
+// survive every scene; the loading scene is built at once and shows from
+// the first frame, and it prepares the game scene behind its bar.
+#include "app/boot.h"
+#include "app/game_scene.h"
+#include "app/loading_scene.h"
+#include "app/ui_manager.h"
+#include "core/game_reference.h"
+#include "engine/render/sorting_layers.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene_manager.h"
+#include "services/cv_utils.h"
+#include "services/services_layer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kLoadingScene = 0;
+constexpr int kGameScene = 1;
+
+void DeclareSortingLayers() {
+  SortingLayers::Set({"Background", "Default", "Furniture", "Back Hair", "Character", "Eyes", "Face", "Front Hair",
+                      "Accessories", "Effects"});
+}
+
+void CreateSurvivors() {
+  if (!GameReference::instance) {
+    Node* n = Node::Create("GameReference");
+    n->AddComponent<GameReference>();
+    SceneManager::Get().DontDestroyOnLoad(n);
+  }
+  RegisterToastPrefab();
+  UIManager::Instance();
+  CorvaneSDK::CV_Utils::SetToastHandler([](const std::string& message) {
+    if (UIManager* ui = UIManager::Instance()) ui->ShowToast(message);
+  });
+}
+
+}  // namespace
+
+void RegisterGameScenes(const CommandLine& cl) {
+  DeclareSortingLayers();
+  SceneManager& scenes = SceneManager::Get();
+  scenes.Register(kLoadingScene, "Loading", {[](Scene& s) { BuildLoadingScene(s); }});
+  scenes.Register(kGameScene, "Game", GameSceneSteps());
+  CreateSurvivors();
+  CorvaneSDK::ServicesLayer::Boot({cl.remoteConfigUrl, cl.analyticsUrl});
+  scenes.LoadScene(kLoadingScene);
+}

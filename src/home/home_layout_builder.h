@@ -1,0 +1,19 @@
+// Builds the two home-screen layouts on the main canvas: the classic one,
+// a single row of large portrait cards, and the new one, two rows of
+// smaller cards. Both carry every customer and the selfie card and are
+// driven by HomeUIController.
+#pragma once
+#include <vector>
+
+namespace engine {
+class Node;
+}
+
+class HomeUIController;
+
+enum class HomeLayout { Classic, New };
+
+/// Customer ids on the roster in scene order (the selfie card, id 100, comes last).
+const std::vector<int>& RosterOrder();
+/// Builds a layout under `canvas` (inactive until the main canvas starts).
+HomeUIController* BuildHomeLayout(engine::Node* canvas, HomeLayout layout);

@@ -1,0 +1,271 @@
+#include "home/home_ui_controller.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/audio_manager.h"
+#include "app/game_manager.h"
+#include "app/ui_controller.h"
+#include "app/button_zoom.h"
+#include "core/data_manager.h"
+#include "core/user_data.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/physics/collider2d.h"
+#include "engine/platform/debug_log.h"
+#include "engine/platform/random.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "engine/time/do_tween.h"
+#include "engine/time/node_tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "home/home_item_controller.h"
+#include "services/cv_data.h"
+#include "services/sdk_manager.h"
+
+using namespace engine;
+using CorvaneSDK::SDKManager;
+
+namespace {
+
+// The preferences behind the home screen, through the game's data manager when there is one.
+::DataManager& Data() {
+  static ::DataManager fallback;  // stateless: every property reads and writes the store
+  GameManager* gm = GameManager::instance;
+  return gm && gm->DataManager ? *gm->DataManager : fallback;
+}
+
+UIController* Ui() { return GameManager::instance ? GameManager::instance->uiController : nullptr; }
+
+void Play(const char* sound) {
+  if (AudioManager::inst) AudioManager::inst->Play(sound);
+}
+
+Node* NodeOf(Button* b) { return b ? b->node() : nullptr; }
+
+}  // namespace
+
+bool HomeUIController::IsNewUser() const { return Data().IsNewUser(); }
+void HomeUIController::SetIsNewUser(bool v) { Data().SetIsNewUser(v); }
+
+float HomeUIController::PixelsPerWorldUnit() {
+  Camera* cam = Camera::main();
+  const float size = cam && cam->orthographicSize > 0 ? cam->orthographicSize : 9.6f;
+  return static_cast<float>(Screen::height()) / (2 * size);
+}
+
+void HomeUIController::Awake() {
+  if (scroll) {
+    scroll->onBeginDrag.AddListener([this](PointerEventData&) { BeginDragScroll(); });
+    scroll->onEndDrag.AddListener([this](PointerEventData&) { EndDragScroll(); });
+  }
+}
+
+void HomeUIController::Start() {
+  if (btnSetting && btnSetting->node()->activeSelf()) ButtonZoom::Play(btnSetting->node(), "BtnZoomIn");
+  if (btnDaily && btnDaily->node()->activeSelf()) ButtonZoom::Play(btnDaily->node(), "BtnZoomIn");
+  FitViewport();
+  StartRoutine(TakeDefaultPositions());
+}
+
+void HomeUIController::FitViewport() {
+  // The viewport box covers the roster's visible window (and the screen's height), one portrait wider on
+  // each side so portraits are drawn before they scroll into sight.
+  if (!boxCollider) return;
+  RectTransform* view = scroll && scroll->viewport() ? scroll->viewport() : RectTransform::Of(node());
+  RectTransform* self = RectTransform::Of(node());
+  if (!view || !self) return;
+  Canvas::ForceUpdateCanvases();
+  const float scale = std::max(node()->lossyScale().y, 1e-4f);
+  const float height = static_cast<float>(Screen::height()) / scale;
+  float margin = 0;
+  if (content && content->childCount() > 0)
+    if (auto* first = RectTransform::Of(content->GetChild(0))) margin = first->rect().width;
+  boxCollider->SetSize({view->rect().width + 2 * margin, height});
+  Vector3 centre = node()->InverseTransformPoint(view->node()->TransformPoint(view->rect().center()));
+  boxCollider->SetOffset({centre.x, 0});
+}
+
+Routine HomeUIController::TakeDefaultPositions() {
+  co_await WaitForSeconds(kDefaultPosDelay);
+  if (!_defaultsTaken) CaptureDefaultPositions();
+}
+
+void HomeUIController::CaptureDefaultPositions() {
+  _defaultsTaken = true;
+  if (btnDaily) defaultPosBtnDaily = btnDaily->node()->position();
+  if (btnSetting) defaultPosBtnSetting = btnSetting->node()->position();
+}
+
+void HomeUIController::OnEnable() {
+  GameManager* gm = GameManager::instance;
+  if (gm && gm->blurBackground) gm->blurBackground->SetActive(true);
+  // the salon table is hidden here once the decoration pieces are in the scene
+  itemHomeList.clear();
+  if (!content) return;
+  for (const auto& child : content->children())
+    if (auto* item = child->GetComponent<HomeItemController>())
+      if (std::find(itemHomeList.begin(), itemHomeList.end(), item) == itemHomeList.end())
+        itemHomeList.push_back(item);
+}
+
+void HomeUIController::Init() {
+  if (btnSetting) btnSetting->node()->SetActive(true);
+  if (btnDaily) btnDaily->node()->SetActive(true);
+  ButtonZoom::Play(NodeOf(btnSetting), "BtnZoomIn");
+  if (btnDaily && btnDaily->node()->activeSelf()) ButtonZoom::Play(btnDaily->node(), "BtnZoomIn");
+  UpdateIsvelItemIndex();
+}
+
+void HomeUIController::UpdateIsvelItemIndex() {
+  const int index = CorvaneSDK::CV_Data::GetIntData("isvel_index");
+  if (index < 0 || !tranIsvelItem) return;
+  tranIsvelItem->SetSiblingIndex(index);
+}
+
+void HomeUIController::InitHomeItem() {
+  if (!content) return;
+  for (const auto& child : content->children()) {
+    auto* item = child->GetComponent<HomeItemController>();
+    if (!item) continue;
+    item->ShowHolder(true);
+    item->Init();
+  }
+}
+
+void HomeUIController::OnTriggerEnter2D(Collider2D* other) {
+  if (!other || other->node()->tag != HomeItemController::kTag) return;
+  if (auto* item = other->node()->GetComponent<HomeItemController>()) {
+    item->ShowHolder(true);
+    item->Wink(item->faceId);
+  }
+}
+
+void HomeUIController::OnTriggerExit2D(Collider2D* other) {
+  if (!other || other->node()->tag != HomeItemController::kTag) return;
+  if (auto* item = other->node()->GetComponent<HomeItemController>()) {
+    item->ShowHolder(false);
+    item->StopWink();
+  }
+}
+
+void HomeUIController::CheckNewUser() {
+  if (IsNewUser()) {
+    SetIsNewUser(false);
+    Data().SetIsAskTheme(true);  // a new player is never asked about the theme
+    SDKManager::AddTrackingEvent("ev_user_first_open");
+  } else {
+    CheckShowDaily(0);
+  }
+  if (!_logInSessionDone) {
+    SDKManager::AddTrackingEvent("ev_start_session");
+    _logInSessionDone = true;
+  }
+  CheckShowAskTheme();
+}
+
+void HomeUIController::CheckShowAskTheme() {
+  if (Data().IsAskTheme()) return;
+  if (UIController* ui = Ui()) ui->ShowPopupAskTheme();
+}
+
+void HomeUIController::CheckShowDaily(float timeDelay) {
+  if (!Data().IsAskTheme() || _isShowDaily) return;
+  UserData* profile = UserData::Instance;
+  if (!profile || profile->isClaimDailyReward || profile->dailyLoginCount > 6) return;
+  _isShowDaily = true;
+  auto show = [] {
+    if (UIController* ui = Ui()) ui->ShowPopupDaily();
+  };
+  if (GameManager::instance)
+    GameManager::instance->StartDelay(timeDelay, show);
+  else
+    show();
+}
+
+void HomeUIController::HideHomeUI() {
+  ButtonZoom::Play(NodeOf(btnSetting), "BtnZoomOut");
+  ButtonZoom::Play(NodeOf(btnDaily), "BtnZoomOut");
+  for (HomeItemController* item : itemHomeList) ButtonZoom::Play(item->node(), "BtnZoomOut");
+}
+
+void HomeUIController::TurnOffDaily() {
+  if (btnDaily) btnDaily->node()->SetActive(false);
+}
+
+void HomeUIController::OnClickBtnCamera() {
+  Play("Button");
+  if (!camNode) {
+    Debug::LogWarning("The selfie camera is not in the game yet");
+    return;
+  }
+  if (btnSetting) btnSetting->node()->SetActive(false);
+  if (btnDaily) btnDaily->node()->SetActive(false);
+  camNode->SetActive(true);
+}
+
+void HomeUIController::OnClickSetting() {
+  Play("Button");
+  if (UIController* ui = Ui()) ui->ShowPopupSetting();
+}
+
+void HomeUIController::OnClickDaily() {
+  Play("Button");
+  if (UIController* ui = Ui()) ui->ShowPopupDaily();
+}
+
+void HomeUIController::BeginDragScroll() {
+  if (!btnDaily || !btnSetting) return;
+  if (!_defaultsTaken) CaptureDefaultPositions();
+  if (buttonSequence) buttonSequence->Kill();
+  const float slide = kButtonSlide * PixelsPerWorldUnit();
+  buttonSequence = DOTween::Sequence(node())
+                       ->Append(DOMoveX(btnDaily->node(), defaultPosBtnDaily.x - slide, kButtonSlideTime))
+                       ->Join(DOMoveX(btnSetting->node(), defaultPosBtnSetting.x + slide, kButtonSlideTime));
+}
+
+void HomeUIController::EndDragScroll() { StartRoutine(EndDragRoutine()); }
+
+Routine HomeUIController::EndDragRoutine() {
+  SequencePtr slideOut = buttonSequence;
+  if (!slideOut) co_return;
+  if (slideOut->IsPlaying()) co_await slideOut->WaitForCompletion();
+  // a drag that began meanwhile owns the buttons now; its own end brings them back
+  if (buttonSequence != slideOut || !btnDaily || !btnSetting) co_return;
+  buttonSequence->Kill();
+  buttonSequence = DOTween::Sequence(node())
+                       ->AppendInterval(kButtonReturnDelay)
+                       ->Append(DOMoveX(btnDaily->node(), defaultPosBtnDaily.x, kButtonSlideTime))
+                       ->Join(DOMoveX(btnSetting->node(), defaultPosBtnSetting.x, kButtonSlideTime));
+}
+
+void HomeUIController::StartVisit(int id, bool fromRoster) {
+  GameManager* gm = GameManager::instance;
+  if (!gm || !gm->visit.CanStartVisit()) {
+    Debug::LogWarning("Customer " + std::to_string(id) +
+                      " cannot come in yet: the gameplay screen is not in the game; staying on the home screen");
+    return;
+  }
+  UIController* ui = gm->uiController;
+  HideHomeUI();
+  if (gm->characterHolder)
+    for (const auto& child : gm->characterHolder->children()) Node::Destroy(child.get());
+  if (ui) ui->SetBlockScreen(true);
+  Node* homeNode = node();
+  // bound to the game manager: this screen is deactivated half way through
+  DOTween::Sequence(gm->node())
+      ->AppendInterval(kVisitArriveDelay)
+      ->AppendCallback([gm, id, fromRoster, homeNode] {
+        if (fromRoster) SDKManager::AddTrackingEvent("ev_choose_character_" + std::to_string(id + 1));
+        gm->visit.beginVisit(id, Random::RangeInclusive(0, 1) == 1);
+        homeNode->SetActive(false);
+      })
+      ->AppendInterval(kVisitUnblockDelay)
+      ->AppendCallback([gm, fromRoster] {
+        if (gm->uiController) gm->uiController->SetBlockScreen(false);
+        if (fromRoster && gm->visit.offerHalloween) gm->visit.offerHalloween();
+      });
+}

@@ -1,0 +1,103 @@
+// The home screen: a horizontally scrolling roster of customer portraits
+// over the blurred salon, with the daily and settings buttons in the top
+// corners. It decides at the end of loading whether the player is new and
+// offers the theme question and the daily reward; a portrait tap brings
+// that customer into the chair. The scene holds two layouts of it (classic
+// and new) wired to this same code.
+#pragma once
+#include <vector>
+
+#include "engine/math/vector.h"
+#include "engine/scene/component.h"
+#include "engine/time/tween.h"
+
+namespace engine {
+class BoxCollider2D;
+class Button;
+class Collider2D;
+class Node;
+class ScrollRect;
+}  // namespace engine
+
+class HomeItemController;
+
+class HomeUIController : public engine::Component {
+ public:
+  /// World units the corner buttons slide outwards while the roster is dragged.
+  static constexpr float kButtonSlide = 5;
+  /// Seconds of the slide; pause before they come back.
+  static constexpr float kButtonSlideTime = 0.3f;
+  static constexpr float kButtonReturnDelay = 0.75f;
+  /// Seconds after start at which the buttons' rest positions are taken.
+  static constexpr float kDefaultPosDelay = 1;
+  /// Seconds of the visit start: to the customer's arrival, then to the overlay's end.
+  static constexpr float kVisitArriveDelay = 0.66f;
+  static constexpr float kVisitUnblockDelay = 1;
+
+  // Set when the layout is built; not owned.
+  /// The ISVEL portrait, moved within the roster by the remote "isvel_index".
+  engine::Node* tranIsvelItem = nullptr;
+  engine::Button* btnSetting = nullptr;
+  engine::Button* btnDaily = nullptr;
+  /// The scroll content; its children, in order, are the portraits.
+  engine::Node* content = nullptr;
+  /// The portraits, collected each time the screen becomes active.
+  std::vector<HomeItemController*> itemHomeList;
+  /// The selfie camera's view; arrives with the selfie camera.
+  engine::Node* camNode = nullptr;
+  /// The visible viewport of the roster (on this node, with a Rigidbody2D so portraits' triggers meet it).
+  engine::BoxCollider2D* boxCollider = nullptr;
+  engine::ScrollRect* scroll = nullptr;
+  /// The start event was already sent in this run.
+  bool _logInSessionDone = false;
+  /// The daily popup was already offered in this run.
+  bool _isShowDaily = false;
+  /// The running slide of the corner buttons.
+  engine::SequencePtr buttonSequence;
+  /// World positions of the daily and settings buttons, taken 1 s after start.
+  engine::Vector3 defaultPosBtnDaily{}, defaultPosBtnSetting{};
+
+  /// The corner buttons and the roster order.
+  void Init();
+  /// Shows and initialises every portrait.
+  void InitHomeItem();
+  /// First-open bookkeeping and events, then the popup offers (0.5 s after loading).
+  void CheckNewUser();
+  /// Offers the daily popup `timeDelay` seconds from now, at most once a run and only while a claim is due.
+  void CheckShowDaily(float timeDelay);
+  /// Offers the theme question until it is settled.
+  void CheckShowAskTheme();
+  /// Zooms the corner buttons and the portraits away.
+  void HideHomeUI();
+  void OnClickBtnCamera();
+  void OnClickSetting();
+  void OnClickDaily();
+  /// The roster's drag start and end: the corner buttons slide out and come back.
+  void BeginDragScroll();
+  void EndDragScroll();
+  void TurnOffDaily();
+  /// The home screen's first-run flag (preference "isNewUser", true until the first home screen).
+  bool IsNewUser() const;
+  void SetIsNewUser(bool v);
+  /// Moves the ISVEL portrait to the remote index (a negative value keeps the scene order).
+  void UpdateIsvelItemIndex();
+  /// Brings customer `id` in: home hidden and the overlay up at once, the customer 0.66 s later, the overlay
+  /// gone 1 s after that. From the roster it also sends the choice event and offers the Halloween theme.
+  /// Without a gameplay screen in the game the player stays here.
+  void StartVisit(int id, bool fromRoster);
+  /// Screen pixels one world unit covers (through the main camera).
+  static float PixelsPerWorldUnit();
+
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnTriggerEnter2D(engine::Collider2D* other) override;
+  void OnTriggerExit2D(engine::Collider2D* other) override;
+
+ private:
+  engine::Routine TakeDefaultPositions();
+  engine::Routine EndDragRoutine();
+  void CaptureDefaultPositions();
+  void FitViewport();
+  bool _defaultsTaken = false;
+};

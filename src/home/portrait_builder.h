@@ -1,0 +1,38 @@
+// Builds one portrait card of the home roster from the customer's data
+// file: the flat back layer (back hair, eyes, neck), the clothes, the face
+// (swapped for the wink) and the front hair, clipped to the card's window,
+// with a name tag, a twinkling star and the "new" badge. The selfie card
+// shows the stock face under a camera mark.
+#pragma once
+#include <string>
+
+#include "engine/math/color.h"
+#include "engine/math/vector.h"
+
+namespace engine {
+class Node;
+}
+
+class HomeItemController;
+class HomeUIController;
+
+/// How the cards of one layout look.
+struct PortraitStyle {
+  /// Card size, canvas units.
+  engine::Vector2 size{520, 760};
+  /// 9-sliced card picture.
+  std::string card = "UI/Common/panelWhite";
+  /// Inset of the picture window from the card's edge.
+  float windowInset = 26;
+  /// Face width as a share of the window width.
+  float faceShare = 0.86f;
+  int nameFontSize = 48;
+  float nameTagHeight = 104;
+};
+
+/// Builds the card for customer `faceId` (or 100 for the selfie card) under `parent`, owned by `home`.
+HomeItemController* BuildPortrait(engine::Node* parent, int faceId, const PortraitStyle& style,
+                                  HomeUIController* home);
+
+/// The soft window colour behind customer `faceId`.
+engine::Color PortraitTint(int faceId);

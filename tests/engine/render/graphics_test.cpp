@@ -1,0 +1,100 @@
+#include "engine/render/graphics.h"
+
+#include <cstdlib>
+
+#include "engine/platform/screen.h"
+#include "render_fixture.h"
+
+using namespace engine;
+
+class RenderGraphicsTest : public HeadlessRenderTest {};
+
+TEST_F(RenderGraphicsTest, HeadlessPicksOffscreenAndReportsTheBackend) {
+  EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "offscreen");
+  const std::string name = Graphics::Get().backendName();
+  EXPECT_TRUE(name == "opengl" || name == "opengles2" || name == "software") << name;
+  EXPECT_EQ(Graphics::Get().width(), kSize);
+  EXPECT_EQ(Screen::width(), kSize);
+  EXPECT_EQ(Screen::height(), kSize);
+}
+
+TEST_F(RenderGraphicsTest, HeadlessIgnoresAVideoDriverFromTheEnvironment) {
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  GraphicsConfig cfg;
+  cfg.headless = true;
+  cfg.width = 64;
+  cfg.height = 48;
+  const bool ok = Graphics::Get().Init(cfg);
+  unsetenv("SDL_VIDEODRIVER");
+  ASSERT_TRUE(ok);
+  EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "offscreen");
+  EXPECT_EQ(Screen::width(), 64);
+  EXPECT_EQ(Screen::height(), 48);
+  ASSERT_TRUE(UseDriver(""));
+}
+
+TEST_F(RenderGraphicsTest, QuadsUseYDownCornersTintsAndClips) {
+  Graphics& g = Graphics::Get();
+  g.Clear(Color::black());
+  auto tex = SolidTexture(4, 4, Color::white());
+  const Vector2 top[4] = {{0, 0}, {100, 0}, {100, 50}, {0, 50}};
+  g.DrawQuad(tex->sdlTexture(), SDL_FRect{0, 0, 4, 4}, top, Color(1, 0.5f, 0));
+  g.PushClip(SDL_Rect{100, 100, 50, 50});
+  g.PushClip(SDL_Rect{120, 0, 200, 200});  // nested clips intersect
+  const Vector2 all[4] = {{0, 0}, {200, 0}, {200, 200}, {0, 200}};
+  g.FillQuad(all, Color(0, 0, 1));
+  g.PopClip();
+  g.PopClip();
+  g.MarkFrameDrawn();
+  auto shot = g.ReadScreen();
+  ASSERT_TRUE(shot);
+  EXPECT_COLOR_NEAR(shot->GetPixel(50, 199 - 25), Color(1, 0.5f, 0), 2)
+      << "top of the screen is y 0 for quads";
+  EXPECT_COLOR_NEAR(shot->GetPixel(50, 25), Color::black(), 0);
+  EXPECT_COLOR_NEAR(shot->GetPixel(130, 199 - 125), Color(0, 0, 1), 0);
+  EXPECT_COLOR_NEAR(shot->GetPixel(110, 199 - 125), Color::black(), 0) << "outside the inner clip";
+  EXPECT_COLOR_NEAR(shot->GetPixel(130, 199 - 160), Color::black(), 0) << "outside the outer clip";
+}
+
+TEST_F(RenderGraphicsTest, WindowResizeReachesScreenCamerasAndScreenshots) {
+  SDL_SetWindowSize(Graphics::Get().window(), 120, 160);
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) Graphics::Get().HandleSdlEvent(e);
+  EXPECT_EQ(Graphics::Get().width(), 120);
+  EXPECT_EQ(Screen::width(), 120);
+  EXPECT_EQ(Screen::height(), 160);
+  Camera* cam = MakeCamera(Color(0, 1, 0));
+  EXPECT_FLOAT_EQ(cam->aspect(), 0.75f);
+  auto shot = Shoot();
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->width(), 120);
+  EXPECT_EQ(shot->height(), 160);
+  EXPECT_COLOR_NEAR(shot->GetPixel(119, 159), Color(0, 1, 0), 0);
+}
+
+TEST_F(RenderGraphicsTest, ScreenshotWritesAPngOfTheFrame) {
+  MakeCamera(Color(0, 1, 0));
+  Shoot();
+  auto shot = Graphics::Get().ReadScreen();
+  ASSERT_TRUE(shot);
+  const std::string path = testing::TempDir() + "render_shot.png";
+  ASSERT_TRUE(shot->SavePng(path));
+  auto back = Texture2D::LoadPng(path);
+  std::remove(path.c_str());
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->width(), kSize);
+  EXPECT_COLOR_NEAR(back->GetPixel(10, 10), Color(0, 1, 0), 0);
+}
+
+TEST(RenderGraphicsWithout, DrawingWithoutARendererDoesNothing) {
+  Graphics::Get().Shutdown();
+  EXPECT_FALSE(Graphics::Get().ready());
+  const Vector2 q[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  Graphics::Get().FillQuad(q, Color::white());
+  Graphics::Get().PushClip(SDL_Rect{0, 0, 1, 1});
+  Graphics::Get().PopClip();
+  RenderPipeline::Get().Render();
+  EXPECT_EQ(Graphics::Get().ReadScreen(), nullptr);
+  Texture2D t(2, 2);
+  EXPECT_EQ(t.sdlTexture(), nullptr);
+}

@@ -1,0 +1,260 @@
+#include "engine/render/render_pipeline.h"
+
+#include <cmath>
+
+#include "engine/render/render_texture.h"
+#include "engine/render/sorting_layers.h"
+#include "engine/render/sprite_mask.h"
+#include "render_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+const Color kBackground{0.1f, 0.1f, 0.1f};
+const Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kWhite{1, 1, 1}, kYellow{1, 1, 0}, kCyan{0, 1, 1};
+
+// A w x w texture, opaque inside a centred disc of radius r, transparent outside.
+std::shared_ptr<Texture2D> Disc(int w, float r) {
+  auto tex = std::make_shared<Texture2D>(w, w);
+  for (int y = 0; y < w; ++y)
+    for (int x = 0; x < w; ++x) {
+      const float dx = x + 0.5f - w / 2.f, dy = y + 0.5f - w / 2.f;
+      tex->SetPixel(x, y, dx * dx + dy * dy <= r * r ? kWhite : Color::clear());
+    }
+  tex->Apply();
+  return tex;
+}
+
+}  // namespace
+
+class RenderPipelineTest : public HeadlessRenderTest {
+ protected:
+  // The known scene, 100 px per unit, origin at pixel (100, 100):
+  //  top-left: a red 50 x 50 square at (-0.5, 0.5)
+  //  top-right: a green 100 x 20 bar at (0.5, 0.5) turned 90 degrees about z (so it stands upright)
+  //  centre: a 9-slice (white 10 px border, blue middle) sliced to 1.0 x 0.6 units
+  //  bottom-left: yellow 80 x 80 shown inside a disc mask of radius 20 px
+  //  bottom-right: cyan 80 x 80 shown outside a second disc mask
+  void BuildScene() {
+    MakeCamera(kBackground);
+    MakeSprite("red", kRed, {-0.5f, 0.5f, 0});
+    MakeSprite("bar", kGreen, {0.5f, 0.5f, 0}, 100, 20)->node()->SetLocalEulerAngles({0, 0, 90});
+    auto nine = SolidTexture(30, 30, kWhite);
+    for (int y = 10; y < 20; ++y)
+      for (int x = 10; x < 20; ++x) nine->SetPixel(x, y, kBlue);
+    nine->Apply();
+    Node* n = Node::Create("sliced");
+    n->SetPosition({0, 0, 0});
+    auto* sliced = n->AddComponent<SpriteRenderer>();
+    sliced->sprite = Sprite::Create(nine, {}, {0.5f, 0.5f}, 100, SpriteBorder{10, 10, 10, 10});
+    sliced->drawMode = SpriteDrawMode::Sliced;
+    sliced->size = {1.0f, 0.6f};
+    sliced->sortingOrder = -1;
+    for (auto [x, color, mode] : {std::tuple{-0.5f, kYellow, SpriteMaskInteraction::VisibleInsideMask},
+                                  std::tuple{0.5f, kCyan, SpriteMaskInteraction::VisibleOutsideMask}}) {
+      SpriteRenderer* sr = MakeSprite("masked", color, {x, -0.5f, 0}, 80, 80);
+      sr->maskInteraction = mode;
+      Node* m = Node::Create("mask");
+      m->SetPosition({x, -0.5f, 0});
+      m->AddComponent<SpriteMask>()->sprite = Sprite::Create(Disc(80, 20));
+    }
+  }
+};
+
+TEST_F(RenderPipelineTest, KnownSceneHasTheExpectedColoursAtChosenPoints) {
+  BuildScene();
+  auto shot = Shoot();
+  ASSERT_TRUE(shot);
+  struct Probe {
+    const char* what;
+    int x, y;
+    Color expected;
+  };
+  const Probe probes[] = {
+      {"background corner", 2, 197, kBackground},
+      {"red square centre", 50, 150, kRed},
+      {"just outside the red square", 50 + 30, 150, kBackground},
+      {"bar, upright after the turn", 150, 150 + 40, kGreen},
+      {"where the unturned bar would be", 150 + 40, 150, kBackground},
+      {"sliced middle", 100, 100, kBlue},
+      {"sliced border keeps 10 px at the left", 100 - 50 + 5, 100, kWhite},
+      {"sliced middle starts after the border", 100 - 50 + 15, 100, kBlue},
+      {"sliced border at the top", 100, 100 + 30 - 5, kWhite},
+      {"inside mask: shown in the disc", 50, 50, kYellow},
+      {"inside mask: hidden at the square's corner", 50 - 35, 50 - 35, kBackground},
+      {"outside mask: hidden in the disc", 150, 50, kBackground},
+      {"outside mask: shown at the square's corner", 150 + 35, 50 + 35, kCyan},
+  };
+  for (const Probe& p : probes) {
+    SCOPED_TRACE(p.what);
+    EXPECT_COLOR_NEAR(shot->GetPixel(p.x, p.y), p.expected, 3);
+  }
+}
+
+TEST_F(RenderPipelineTest, OpenGlAndSoftwareDrawTheSameScene) {
+  if (Graphics::Get().backendName() == "software")
+    GTEST_SKIP() << "OpenGL over EGL is not available here; nothing to compare the software renderer with";
+  BuildScene();
+  auto gl = Shoot();
+  ASSERT_TRUE(UseDriver("software"));
+  auto sw = Shoot();
+  UseDriver("");
+  ASSERT_TRUE(gl && sw);
+  ASSERT_EQ(gl->rawData().size(), sw->rawData().size());
+  if (std::getenv("RENDER_TEST_DUMP")) {
+    gl->SavePng("/tmp/scene_gl.png");
+    sw->SavePng("/tmp/scene_sw.png");
+  }
+  // Edges land a pixel apart here and there, and OpenGL filters the stretched 9-slice middle where the
+  // software renderer samples the nearest texel; everything else must match.
+  const auto& a = gl->rawData();
+  const auto& b = sw->rawData();
+  double sum = 0;
+  size_t far = 0;
+  for (size_t i = 0; i < a.size(); i += 4) {
+    int worst = 0;
+    for (size_t c = 0; c < 4; ++c) {
+      const int d = std::abs(a[i + c] - b[i + c]);
+      sum += d;
+      worst = std::max(worst, d);
+    }
+    if (worst > 16) ++far;
+  }
+  EXPECT_LT(sum / a.size(), 1.5) << "mean channel difference, 0-255";
+  EXPECT_LT(static_cast<double>(far) / (a.size() / 4), 0.02) << "share of pixels more than 16 apart";
+}
+
+TEST_F(RenderPipelineTest, RotationAboutXAndYAndFlipsFollowTheWorldMatrix) {
+  MakeCamera(kBackground);
+  // Left half blue, right half yellow, so mirroring shows.
+  auto halves = std::make_shared<Texture2D>(40, 40);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) halves->SetPixel(x, y, x < 20 ? kBlue : kYellow);
+  halves->Apply();
+  auto make = [&](Vector3 pos, Vector3 euler, bool flipX) {
+    Node* n = Node::Create("halves");
+    n->SetPosition(pos);
+    n->SetLocalEulerAngles(euler);
+    auto* sr = n->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite::Create(halves);
+    sr->flipX = flipX;
+  };
+  make({-0.5f, 0.5f, 0}, {0, 0, 0}, false);
+  make({0.5f, 0.5f, 0}, {0, 0, 0}, true);
+  make({-0.5f, -0.5f, 0}, {0, 180, 0}, false);  // a half turn about y mirrors too
+  make({0.5f, -0.5f, 0}, {60, 0, 0}, false);    // tilted away: half as tall on screen
+  auto shot = Shoot();
+  EXPECT_COLOR_NEAR(shot->GetPixel(50 - 10, 150), kBlue, 3);
+  EXPECT_COLOR_NEAR(shot->GetPixel(150 - 10, 150), kYellow, 3);
+  EXPECT_COLOR_NEAR(shot->GetPixel(50 - 10, 50), kYellow, 3);
+  EXPECT_COLOR_NEAR(shot->GetPixel(150 - 10, 50 + 7), kBlue, 3);
+  EXPECT_COLOR_NEAR(shot->GetPixel(150 - 10, 50 + 14), kBackground, 3);
+}
+
+TEST_F(RenderPipelineTest, CamerasDrawByDepthIntoViewportsWithTheirCullingMask) {
+  Camera* main = MakeCamera(kBackground);
+  main->cullingMask = ~(1u << 5);
+  SpriteRenderer* hidden = MakeSprite("layer5", kRed, {0.8f, 0.8f, 0}, 40, 40);
+  hidden->node()->layer = 5;
+  MakeSprite("layer0", kGreen, {0.8f, 0.8f, 0}, 10, 10);
+  Node* n = Node::Create("corner cam");
+  n->SetPosition({0.8f, 0.8f, -10});
+  auto* corner = n->AddComponent<Camera>();
+  corner->orthographicSize = 0.25f;  // 50 px high viewport shows 0.5 units: 100 px per unit
+  corner->rect = {0.75f, 0.75f, 0.25f, 0.25f};
+  corner->depth = 1;
+  corner->cullingMask = 1u << 5;
+  corner->backgroundColor = kBlue;
+  auto shot = Shoot();
+  EXPECT_COLOR_NEAR(shot->GetPixel(180, 180), kRed, 3) << "the corner camera shows only layer 5, on top";
+  EXPECT_COLOR_NEAR(shot->GetPixel(152, 152), kBlue, 3) << "its background fills its viewport";
+  EXPECT_COLOR_NEAR(shot->GetPixel(140, 180), kBackground, 3) << "the main camera never draws layer 5";
+  corner->depth = -1;  // now drawn first, and the main camera clears over it
+  EXPECT_COLOR_NEAR(Shoot()->GetPixel(180, 180), kGreen, 3);
+}
+
+TEST_F(RenderPipelineTest, CameraRendersIntoItsTextureAndReadPixelsCopiesIt) {
+  Camera* cam = MakeCamera(kBackground);
+  MakeSprite("red", kRed, {-0.5f, 0.5f, 0});
+  MakeSprite("green", kGreen, {0.5f, -0.5f, 0});
+  auto rt = std::make_shared<RenderTexture>(kSize, kSize, 24);
+  cam->targetTexture = rt;
+  RenderTexture::active = rt;
+  cam->Render();
+  Texture2D whole(kSize, kSize);
+  whole.ReadPixels(Rect(0, 0, kSize, kSize), 0, 0);
+  // A window of the picture copied to an offset of a smaller texture.
+  Texture2D part(60, 60);
+  part.ReadPixels(Rect(25, 125, 50, 50), 5, 5);
+  RenderTexture::active = nullptr;
+  cam->targetTexture = nullptr;
+  EXPECT_COLOR_NEAR(whole.GetPixel(50, 150), kRed, 3);
+  EXPECT_COLOR_NEAR(whole.GetPixel(150, 50), kGreen, 3);
+  EXPECT_COLOR_NEAR(whole.GetPixel(150, 150), kBackground, 3);
+  EXPECT_COLOR_NEAR(part.GetPixel(30, 30), kRed, 3);
+  EXPECT_COLOR_NEAR(part.GetPixel(2, 2), Color::clear(), 0) << "outside the copied window stays untouched";
+  // Back on screen, the camera draws there again.
+  EXPECT_COLOR_NEAR(Shoot()->GetPixel(50, 150), kRed, 3);
+}
+
+TEST_F(RenderPipelineTest, MaskCustomRangeLimitsWhichRenderersItAffects) {
+  SortingLayers::Set({"Default", "Face"});
+  MakeCamera(kBackground);
+  SpriteRenderer* face = MakeSprite("face", kYellow, {-0.5f, 0, 0}, 80, 80);
+  face->sortingLayerName = "Face";
+  face->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+  SpriteRenderer* body = MakeSprite("body", kCyan, {0.5f, 0, 0}, 80, 80);
+  body->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+  Node* m = Node::Create("faceMask");
+  m->SetPosition({-0.5f, 0, 0});
+  auto* mask = m->AddComponent<SpriteMask>();
+  mask->sprite = Sprite::Create(Disc(80, 20));
+  mask->isCustomRangeActive = true;
+  mask->backSortingLayerName = "Default";
+  mask->backSortingOrder = 100;
+  mask->frontSortingLayerName = "Face";
+  mask->frontSortingOrder = 0;
+  auto shot = Shoot();
+  EXPECT_COLOR_NEAR(shot->GetPixel(50, 100), kYellow, 3);
+  EXPECT_COLOR_NEAR(shot->GetPixel(50 - 35, 100 - 35), kBackground, 3);
+  EXPECT_COLOR_NEAR(shot->GetPixel(150, 100), kBackground, 3) << "no mask affects the body: inside nothing";
+  mask->isCustomRangeActive = false;
+  mask->node()->SetPosition({0.5f, 0, 0});
+  shot = Shoot();
+  EXPECT_COLOR_NEAR(shot->GetPixel(150, 100), kCyan, 3);
+  EXPECT_COLOR_NEAR(shot->GetPixel(50, 100), kBackground, 3);
+}
+
+TEST_F(RenderPipelineTest, DrawingOnlyTheOpaqueStripsGivesTheSamePixels) {
+  Camera* cam = MakeCamera(kBackground);
+  auto tex = std::make_shared<Texture2D>(40, 120);
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const float edge = 6 + 8 * std::sin(y / 120.f * 3.14159f) - std::fabs(x - 20.f);
+      tex->SetPixel(x, y, Color(0.9f, 0.6f, 0.2f, std::clamp(edge / 3, 0.f, 1.f)));
+    }
+  tex->Apply();
+  SpriteRenderer* sr = MakeSprite("strand", kWhite, {0.1f, 0.05f, 0});
+  sr->sprite = Sprite::Create(tex, {}, {0.5f, 0.2f});
+  sr->node()->SetLocalEulerAngles({0, 0, 33});
+  sr->node()->SetLocalScale({1.3f, 1.1f, 1});
+  auto tight = Shoot();
+  // The same sprite as one full quad, drawn by hand.
+  sr->SetEnabled(false);
+  RenderPipeline::Get().Render();
+  std::vector<SDL_Vertex> verts;
+  std::vector<int> indices;
+  SpriteRenderer::BuildGeometry(*sr->sprite, cam->View().worldToPixel * sr->node()->WorldMatrix(),
+                                sr->drawnSize(), false, false, false, kWhite, verts, indices, false);
+  Graphics::Get().DrawGeometry(tex->sdlTexture(), verts.data(), static_cast<int>(verts.size()),
+                               indices.data(), static_cast<int>(indices.size()));
+  Graphics::Get().MarkFrameDrawn();
+  auto full = Graphics::Get().ReadScreen();
+  ASSERT_TRUE(tight && full);
+  int worst = 0;
+  for (size_t i = 0; i < full->rawData().size(); ++i)
+    worst = std::max(worst, std::abs(full->rawData()[i] - tight->rawData()[i]));
+  EXPECT_LE(worst, 1);
+  EXPECT_COLOR_NEAR(tight->GetPixel(110, 105), Color(0.9f, 0.6f, 0.2f), 3) << "the strand is there at all";
+}

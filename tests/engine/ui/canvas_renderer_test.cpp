@@ -1,0 +1,123 @@
+#include "engine/ui/canvas_renderer.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_pipeline.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture2d.h"
+#include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+int Distance(Color a, Color b) {
+  auto d = [](float x, float y) { return std::abs(Color::Byte(x) - Color::Byte(y)); };
+  return std::max({d(a.r, b.r), d(a.g, b.g), d(a.b, b.b)});
+}
+
+#define EXPECT_COLOR_NEAR(actual, expected, tol) \
+  EXPECT_LE(Distance(actual, expected), tol)     \
+      << "got " << (actual).r << ", " << (actual).g << ", " << (actual).b
+
+// a 200x200 headless screen with one canvas at scale 1 drawn over a black camera
+class UiCanvasRendererTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Graphics& g = Graphics::Get();
+    if (!g.ready() || !g.headless() || g.width() != 200 || g.height() != 200) {
+      GraphicsConfig cfg;
+      cfg.headless = true;
+      cfg.width = cfg.height = 200;
+      if (!g.Init(cfg)) GTEST_SKIP() << "no headless renderer";
+    }
+    Screen::SetSize(200, 200);  // another test may have left a different screen size behind
+    Node* cam = Node::Create("Main Camera");
+    cam->SetPosition({0, 0, -10});
+    cam->AddComponent<Camera>()->backgroundColor = Color::black();
+    canvas = Node::Create("Canvas")->AddComponent<Canvas>();
+  }
+  static std::shared_ptr<Texture2D> SolidTexture(int w, int h, Color c) {
+    auto tex = std::make_shared<Texture2D>(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) tex->SetPixel(x, y, c);
+    tex->Apply();
+    return tex;
+  }
+  static std::shared_ptr<Texture2D> Shoot() {
+    RenderPipeline::Get().Render();
+    return Graphics::Get().ReadScreen();
+  }
+  Image* Box(const std::string& name, Node* parent, Vector2 pos, Vector2 size, Color c) {
+    auto* rt = RectTransform::Create(name, parent);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(pos);
+    auto* img = rt->node()->AddComponent<Image>();
+    img->SetColor(c);
+    return img;
+  }
+  Canvas* canvas = nullptr;
+};
+
+TEST_F(UiCanvasRendererTest, DrawsOverTheWorldWithYUpClipAndGroupAlpha) {
+  Box("red", canvas->node(), {0, 0}, {100, 100}, Color(1, 0, 0));
+  Image* top = Box("topBar", canvas->node(), {0, 0}, {0, 20}, Color(1, 1, 0));
+  top->rectTransform()->SetAnchors({0, 1}, {1, 1});
+  top->rectTransform()->SetPivot({0.5f, 1});
+  // a 40x40 mask with a big green child: green only inside the mask
+  Image* mask = Box("mask", canvas->node(), {-60, -60}, {40, 40}, Color(0, 0, 0, 0));
+  mask->node()->AddComponent<RectMask2D>();
+  Box("green", mask->node(), {0, 0}, {200, 200}, Color(0, 1, 0));
+  Image* faded = Box("faded", canvas->node(), {60, -60}, {40, 40}, Color(0, 0, 1));
+  faded->node()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+  auto shot = Shoot();
+  ASSERT_TRUE(shot);
+  EXPECT_COLOR_NEAR(shot->GetPixel(100, 100), Color(1, 0, 0), 2);
+  EXPECT_COLOR_NEAR(shot->GetPixel(100, 195), Color(1, 1, 0), 2);  // screen y is up: the bar is at the top
+  EXPECT_COLOR_NEAR(shot->GetPixel(100, 5), Color(0, 0, 0), 2);
+  EXPECT_COLOR_NEAR(shot->GetPixel(40, 40), Color(0, 1, 0), 2);
+  EXPECT_COLOR_NEAR(shot->GetPixel(55, 70), Color(1, 0, 0),
+                    2);  // the green child would cover it without the mask
+  EXPECT_COLOR_NEAR(shot->GetPixel(10, 40), Color(0, 0, 0), 2);
+  EXPECT_COLOR_NEAR(shot->GetPixel(160, 40), Color(0, 0, 0.5f), 3);
+}
+
+TEST_F(UiCanvasRendererTest, RadialFillAndTextDraw) {
+  auto tex = SolidTexture(8, 8, Color::white());
+  Image* clock = Box("clock", canvas->node(), {0, 40}, {100, 100}, Color(1, 0, 1));
+  clock->SetSprite(Sprite::Create(tex));
+  clock->SetType(Image::Type::Filled);
+  clock->SetFillMethod(Image::FillMethod::Radial360);
+  clock->SetFillOrigin(static_cast<int>(Image::Origin360::Bottom));
+  clock->SetFillAmount(0.5f);
+  auto* label = RectTransform::Create("label", canvas->node());
+  label->SetSizeDelta({200, 60});
+  label->SetAnchoredPosition({0, -60});
+  auto* text = label->node()->AddComponent<Text>();
+  text->SetText("Hi");
+  text->SetFontSize(50);
+  text->SetAlignment(TextAnchor::MiddleCenter);
+  auto shot = Shoot();
+  ASSERT_TRUE(shot);
+  EXPECT_COLOR_NEAR(shot->GetPixel(70, 140), Color(1, 0, 1), 2);  // left half filled
+  EXPECT_COLOR_NEAR(shot->GetPixel(130, 140), Color(0, 0, 0), 2);
+  int lit = 0;
+  for (int y = 10; y < 70; ++y)
+    for (int x = 0; x < 200; ++x) lit += shot->GetPixel(x, y).r > 0.5f;
+  EXPECT_GT(lit, 100);
+  EXPECT_LT(lit, 200 * 60 / 2);
+}
+
+}  // namespace
