@@ -102,23 +102,28 @@ void BuildInterface() {
   }
 }
 
+// Opens the output once, and builds the scene whenever it is missing: other benchmarks in this
+// program reset the world between runs.
 bool Setup() {
-  static bool ok = [] {
+  static bool graphics = [] {
     GraphicsConfig cfg;
     cfg.headless = true;
     cfg.width = kWidth;
     cfg.height = kHeight;
     if (!Graphics::Get().Init(cfg)) return false;
+    std::printf("render backend: %s\n", Graphics::Get().backendName().c_str());
+    return true;
+  }();
+  if (!graphics) return false;
+  if (!Camera::main()) {
     FrameLoop::Get().SetRenderEnabled(false);
     Random::InitState(1);
     BuildWorld();
     BuildInterface();
     FrameLoop::Get().RunFrame(1 / 60.f);  // wake, lay out and upload everything once
     RenderPipeline::Get().Render();
-    std::printf("render backend: %s\n", Graphics::Get().backendName().c_str());
-    return true;
-  }();
-  return ok;
+  }
+  return true;
 }
 
 void BM_FullFrame(benchmark::State& state) {
@@ -186,6 +191,11 @@ int main(int argc, char** argv) {
   if (frame > 0 && copy > 0)
     std::printf("full frame %.2f ms, full-screen copy %.2f ms: ratio %.2f (aim: at most 4)\n", frame, copy,
                 frame / copy);
+  // the logic benchmark (logic_bench.cpp) reports microseconds
+  const double logic = reporter.TimeOf("BM_LogicFrame") / 1000.0;
+  if (logic > 0 && copy > 0)
+    std::printf("logic frame %.3f ms, full-screen copy %.2f ms: ratio %.3f (aim: at most 0.2)\n", logic, copy,
+                logic / copy);
   benchmark::Shutdown();
   return 0;
 }

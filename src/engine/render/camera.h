@@ -26,11 +26,13 @@ enum class CameraClearFlags { SolidColor, Depth, Nothing };
 
 class Camera : public Component {
  public:
+  /// Joins the list of cameras (drawn while active and enabled).
   Camera();
   ~Camera() override;
 
   /// Half the view height in world units.
   float orthographicSize = 5;
+  /// Fill colour of the viewport with SolidColor clearing.
   Color backgroundColor = Color::FromHex(0x314d79);
   /// SolidColor fills the viewport with backgroundColor; Depth and Nothing keep what is there.
   CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
@@ -44,6 +46,7 @@ class Camera : public Component {
   Rect rect{0, 0, 1, 1};
   /// Distance of the near plane; rays start there.
   float nearClipPlane = 0.3f;
+  /// Kept for callers that set it; nothing is culled by distance.
   float farClipPlane = 1000;
 
   /// The first active camera tagged "MainCamera"; null when there is none.
@@ -57,17 +60,24 @@ class Camera : public Component {
   SDL_Point TargetSize() const;
   /// Viewport in target pixels, origin bottom-left.
   Rect pixelRect() const;
+  /// Viewport width in pixels.
   int pixelWidth() const;
+  /// Viewport height in pixels.
   int pixelHeight() const;
   /// Width over height of the viewport.
   float aspect() const;
 
+  /// World point to target pixels (origin bottom-left); z is its distance in front of the camera.
   Vector3 WorldToScreenPoint(Vector3 world) const;
+  /// Target pixels (z: distance in front of the camera) to a world point.
   Vector3 ScreenToWorldPoint(Vector3 screen) const;
-  /// Viewport points run 0..1 across the camera's rect.
+  /// World point to viewport point: 0..1 across the camera's rect, z the distance in front.
   Vector3 WorldToViewportPoint(Vector3 world) const;
+  /// Viewport point (z: distance in front) to a world point.
   Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+  /// Target pixels to 0..1 across the camera's rect.
   Vector3 ScreenToViewportPoint(Vector3 screen) const;
+  /// 0..1 across the camera's rect to target pixels.
   Vector3 ViewportToScreenPoint(Vector3 viewport) const;
   /// A ray from the near plane through a screen point, along the camera's view.
   Ray ScreenPointToRay(Vector3 screen) const;

@@ -87,6 +87,9 @@ bool Graphics::Init(const GraphicsConfig& cfg) {
   _target = nullptr;
   _clips.clear();
   RefreshOutputSize();
+  float dpi = 0;
+  if (!_headless && SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), &dpi, nullptr, nullptr) == 0)
+    Screen::SetDpi(dpi);
   Clear(Color::black());
   Debug::Log("Graphics: " + _backend + " renderer, " + std::to_string(_width) + "x" +
              std::to_string(_height) + (_headless ? " offscreen" : " window"));

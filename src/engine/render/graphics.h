@@ -19,11 +19,17 @@ namespace engine {
 /// How a draw combines with what is already there.
 enum class BlendMode { Alpha, Additive, Multiply };
 
+/// How Graphics::Init opens the output.
 struct GraphicsConfig {
+  /// Output size in pixels (a portrait window by default).
   int width = 540, height = 960;
+  /// No window: the offscreen driver, for tests, screenshots and benchmarks.
   bool headless = false;
+  /// The window may be resized by the user (ignored headless).
   bool resizable = true;
+  /// Window title.
   std::string title = "Glossmere";
+  /// Present waits for the display refresh (window only).
   bool vsync = true;
   /// Forces one SDL render driver ("opengl", "opengles2", "software"); empty: the SALON_RENDER_DRIVER
   /// environment variable when set, else OpenGL first.
@@ -32,6 +38,7 @@ struct GraphicsConfig {
 
 class Graphics {
  public:
+  /// The one drawing device of the process (never freed).
   static Graphics& Get();
   /// Opens a window, or headless the SDL "offscreen" video driver with the OpenGL renderer over EGL
   /// (software renderer only when that fails). Output size in pixels; sets Screen::SetSize.
@@ -39,15 +46,19 @@ class Graphics {
   bool Init(const GraphicsConfig& cfg);
   /// Closes the renderer and the window; textures re-upload after the next Init.
   void Shutdown();
+  /// True between a successful Init and Shutdown.
   bool ready() const { return _renderer != nullptr; }
+  /// True when the output is offscreen.
   bool headless() const { return _headless; }
   /// Null before Init (tests without graphics: drawing calls are no-ops).
   SDL_Renderer* renderer() const { return _renderer; }
+  /// The window (an invisible one headless); null before Init.
   SDL_Window* window() const { return _window; }
   /// "opengl", "opengles2" or "software"; empty before Init.
   std::string backendName() const { return _backend; }
-  /// Output size in pixels.
+  /// Output width in pixels.
   int width() const { return _width; }
+  /// Output height in pixels.
   int height() const { return _height; }
   /// Increases on every Init and Shutdown, so cached SDL textures know when their renderer is gone.
   unsigned generation() const { return _generation; }
@@ -71,12 +82,14 @@ class Graphics {
                        int indexCount, SDL_BlendMode mode);
   /// Clip rectangle in output pixels (y down); PopClip restores. Used by masks / scroll views.
   void PushClip(const SDL_Rect& r);
+  /// Drops the innermost clip (a log line when there is none).
   void PopClip();
   /// Sends queued geometry to SDL; called before anything that needs the pixels.
   void Flush();
 
   /// Makes `target` (null: the screen) the render target; the clip stack is kept per call site.
   void SetRenderTarget(SDL_Texture* target);
+  /// The current render target; null: the screen.
   SDL_Texture* renderTarget() const { return _target; }
   /// Size in pixels of the current render target.
   SDL_Point TargetSize() const;

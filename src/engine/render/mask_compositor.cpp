@@ -47,6 +47,7 @@ MaskCompositor::~MaskCompositor() {
 void MaskCompositor::Release() {
   Graphics& g = Graphics::Get();
   if (g.ready() && _generation == g.generation()) {
+    g.Flush();
     for (SDL_Texture* t : {_layer, _coverage, _upload})
       if (t) SDL_DestroyTexture(t);
   }

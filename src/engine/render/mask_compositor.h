@@ -18,6 +18,7 @@ struct RenderView;
 
 class MaskCompositor {
  public:
+  /// Frees the layers when their renderer is still there.
   ~MaskCompositor();
   /// Draws `renderers` (already sorted) shown inside (or outside) the union of `masks`, onto the current
   /// target.

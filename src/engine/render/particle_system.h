@@ -18,6 +18,7 @@ enum class ParticleSystemStopBehavior { StopEmitting, StopEmittingAndClear };
 
 class ParticleSystem : public Renderer {
  public:
+  /// One live particle.
   struct Particle {
     Vector3 position;  // in the simulation space
     Vector3 velocity;
@@ -27,14 +28,21 @@ class ParticleSystem : public Renderer {
     int frame = 0;
   };
 
+  /// Duration, looping and start values.
   ParticleMainModule main;
+  /// Rate over time and bursts.
   ParticleEmissionModule emission;
+  /// Where particles start and which way they go.
   ParticleShapeModule shape;
+  /// Colour multiplier over each life.
   ParticleColorOverLifetimeModule colorOverLifetime;
+  /// Size multiplier over each life.
   ParticleSizeOverLifetimeModule sizeOverLifetime;
+  /// Frames of a sheet over each life.
   ParticleTextureSheetModule textureSheetAnimation;
   /// The particle picture (and its tile sheet); null draws plain squares.
   std::shared_ptr<Sprite> sprite;
+  /// How particles combine with what is behind them.
   BlendMode blendMode = BlendMode::Alpha;
 
   /// Starts (or resumes emitting) from the start of a cycle; does nothing while already playing.
@@ -55,6 +63,7 @@ class ParticleSystem : public Renderer {
   bool isStopped() const { return !_playing && _particles.empty(); }
   /// Has live particles or will make more.
   bool IsAlive() const { return _emitting || !_particles.empty(); }
+  /// Particles alive now.
   int particleCount() const { return static_cast<int>(_particles.size()); }
   const std::vector<Particle>& particles() const { return _particles; }
   /// Seconds into the current cycle.
@@ -63,9 +72,13 @@ class ParticleSystem : public Renderer {
   /// Advances by dt seconds (LateUpdate calls it with the frame time).
   void Simulate(float dt);
 
+  /// Plays on its own before the first simulated frame when main.playOnAwake is set then.
   void OnEnable() override;
+  /// Going inactive stops and clears.
   void OnDisable() override;
+  /// Simulates one frame of game time.
   void LateUpdate() override;
+  /// Draws every particle as a camera-facing quad.
   void Draw(const RenderView& view) override;
 
  private:

@@ -17,6 +17,7 @@ struct RenderView;
 
 class RenderPipeline {
  public:
+  /// The one pipeline of the process (never freed).
   static RenderPipeline& Get();
   /// Draws the frame and shows it in the window (headless it stays readable). No-op without a renderer.
   void Render();

@@ -20,7 +20,7 @@ SDL_Texture* RenderTexture::sdlTexture() {
   Graphics& g = Graphics::Get();
   if (!g.ready()) return nullptr;
   if (_sdl && _generation == g.generation()) return _sdl;
-  _sdl = nullptr;  // an older renderer freed it with itself
+  _sdl = nullptr;                                           // an older renderer freed it with itself
   if (_failedGeneration == g.generation()) return nullptr;  // said so once for this renderer
   _sdl = SDL_CreateTexture(g.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, _w, _h);
   if (!_sdl) {
@@ -47,6 +47,7 @@ void RenderTexture::Release() {
   Graphics& g = Graphics::Get();
   if (_sdl && g.ready() && _generation == g.generation()) {
     if (g.renderTarget() == _sdl) g.SetRenderTarget(nullptr);
+    g.Flush();  // queued draws may still sample it
     SDL_DestroyTexture(_sdl);
   }
   _sdl = nullptr;

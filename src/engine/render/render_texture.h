@@ -11,6 +11,7 @@ class RenderTexture {
  public:
   /// width x height pixels; `depth` is kept for callers that ask for a depth buffer (2D draws need none).
   RenderTexture(int width, int height, int depth = 0);
+  /// Frees the SDL texture when its renderer is still there.
   ~RenderTexture();
   RenderTexture(const RenderTexture&) = delete;
   RenderTexture& operator=(const RenderTexture&) = delete;

@@ -19,7 +19,9 @@ struct RenderView {
   SDL_Rect viewport{0, 0, 0, 0};
   /// World position and view direction of the camera (sorting ties).
   Vector3 cameraPosition;
+  /// Unit view direction of the camera.
   Vector3 cameraForward{0, 0, 1};
+  /// The camera drawing; not owned.
   const Camera* camera = nullptr;
 
   /// World point to target pixels.

@@ -18,6 +18,7 @@ enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask }
 
 class Renderer : public Component {
  public:
+  /// Joins the list the render pipeline draws from (it filters by activity each frame).
   Renderer();
   ~Renderer() override;
 
@@ -25,6 +26,7 @@ class Renderer : public Component {
   std::string sortingLayerName = "Default";
   /// Order within the layer; higher draws later (on top).
   int sortingOrder = 0;
+  /// Whether sprite masks limit where this renderer shows.
   SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
 
   /// Drawing position of the sorting layer (its id in SortingLayers).

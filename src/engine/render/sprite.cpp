@@ -150,7 +150,7 @@ const std::vector<Rect>& Sprite::OpaqueStrips() const {
         grown[y] = {std::min(grown[y].first, rows[n].first), std::max(grown[y].second, rows[n].second)};
   // Runs of visible rows cut into bands of up to 32 rows, each as wide as its widest row; equal neighbours
   // merge.
-  static const int kBand = getenv("BAND") ? atoi(getenv("BAND")) : 32;
+  constexpr int kBand = 32;
   auto visible = [&](int y) { return grown[y].second >= grown[y].first; };
   for (int y = 0; y < h;) {
     if (!visible(y)) {

@@ -14,19 +14,25 @@ namespace engine {
 
 /// 9-slice border in texture pixels.
 struct SpriteBorder {
+  /// Widths of the four edges that keep their size when the sprite is sliced.
   float left = 0, bottom = 0, right = 0, top = 0;
+  /// True when there is no border: slicing then simply stretches.
   bool IsZero() const { return left <= 0 && bottom <= 0 && right <= 0 && top <= 0; }
   bool operator==(const SpriteBorder&) const = default;
 };
 
 struct Sprite {
+  /// The file's name without extension, or what the creator gave.
   std::string name;
+  /// The picture the rect is taken from; shared with other sprites of the same sheet.
   std::shared_ptr<Texture2D> texture;
   /// Texture pixels covered, origin bottom-left.
   Rect rect;
   /// Fractions of the rect from its bottom-left corner.
   Vector2 pivot{0.5f, 0.5f};
+  /// Texture pixels per world unit.
   float pixelsPerUnit = 100;
+  /// 9-slice border in texture pixels (zero: none).
   SpriteBorder border;
   /// Texture-sheet columns and rows (1 x 1 for a plain sprite).
   int tilesX = 1, tilesY = 1;

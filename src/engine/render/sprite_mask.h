@@ -25,6 +25,7 @@ struct RenderView;
 
 class SpriteMask : public Component {
  public:
+  /// Joins the list of masks the pipeline looks at.
   SpriteMask();
   ~SpriteMask() override;
 
@@ -34,9 +35,13 @@ class SpriteMask : public Component {
   float alphaCutoff = 0.2f;
   /// When on, only renderers between the back and front bounds are affected.
   bool isCustomRangeActive = false;
+  /// Front bound of the custom range: affected renderers sort at or below it.
   std::string frontSortingLayerName = "Default";
+  /// Order of the front bound within its layer.
   int frontSortingOrder = 0;
+  /// Back bound of the custom range: affected renderers sort above it.
   std::string backSortingLayerName = "Default";
+  /// Order of the back bound within its layer.
   int backSortingOrder = 0;
 
   /// True when this mask applies to `r` (range rule above; activity is the caller's concern).

@@ -117,7 +117,7 @@ void SpriteRenderer::Draw(const RenderView& view) {
   indices.clear();
   const Matrix4 m = view.worldToPixel * node()->WorldMatrix();
   // Transparent margins cost fill but add nothing, except to a multiply, where they darken.
-  const bool tight = blendMode != BlendMode::Multiply && Graphics::Get().seamlessQuads() && !getenv("NOTIGHT");
+  const bool tight = blendMode != BlendMode::Multiply && Graphics::Get().seamlessQuads();
   BuildGeometry(*sprite, m, drawnSize(), drawMode == SpriteDrawMode::Sliced, flipX, flipY, color, verts,
                 indices, tight);
   Graphics::Get().DrawGeometry(tex, verts.data(), static_cast<int>(verts.size()), indices.data(),

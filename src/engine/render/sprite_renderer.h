@@ -22,10 +22,13 @@ class SpriteRenderer : public Renderer {
   std::shared_ptr<Sprite> sprite;
   /// Tint multiplied with the texture.
   Color color = Color::white();
+  /// Mirror the picture about the pivot.
   bool flipX = false, flipY = false;
+  /// Simple draws the sprite at its own size; Sliced at `size` keeping the border.
   SpriteDrawMode drawMode = SpriteDrawMode::Simple;
   /// Sliced size in world units; zero or negative: the sprite's own size.
   Vector2 size{0, 0};
+  /// How the sprite combines with what is behind it.
   BlendMode blendMode = BlendMode::Alpha;
 
   /// The size drawn, in local world units (before the node's scale).
@@ -33,6 +36,7 @@ class SpriteRenderer : public Renderer {
   /// Axis-aligned world bounds of the drawn quad (x, y lower-left); empty without a sprite.
   Rect worldBounds() const;
 
+  /// Draws the quad (only its visible strips when the renderer allows) for one camera.
   void Draw(const RenderView& view) override;
 
   /// Appends the quad (or the 9 slices) of `s` as triangles in target pixels. `localToPixel` maps local

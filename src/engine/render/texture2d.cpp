@@ -33,7 +33,9 @@ Texture2D::Texture2D(int w, int h)
 
 Texture2D::Texture2D(int w, int h, std::vector<uint8_t> pixels) : _w(w), _h(h), _pixels(std::move(pixels)) {}
 
-Texture2D::~Texture2D() { ReleaseSdl(); }
+Texture2D::~Texture2D() {
+  ReleaseSdl();
+}
 
 std::shared_ptr<Texture2D> Texture2D::FromRgba(int w, int h, std::vector<uint8_t> rgbaTopRowFirst) {
   if (w <= 0 || h <= 0 || rgbaTopRowFirst.size() != static_cast<size_t>(w) * h * 4) {

@@ -22,6 +22,7 @@ class Texture2D {
  public:
   /// A transparent texture; sizes below 1 become 1.
   Texture2D(int w, int h);
+  /// Frees the SDL texture when its renderer is still there.
   ~Texture2D();
   Texture2D(const Texture2D&) = delete;
   Texture2D& operator=(const Texture2D&) = delete;
@@ -35,8 +36,11 @@ class Texture2D {
   /// Adopts RGBA32 bytes, top row first (camera frames, read-backs); null + log line when the size is wrong.
   static std::shared_ptr<Texture2D> FromRgba(int w, int h, std::vector<uint8_t> rgbaTopRowFirst);
 
+  /// Width in pixels.
   int width() const { return _w; }
+  /// Height in pixels.
   int height() const { return _h; }
+  /// For log lines: the file it came from, or what made it.
   std::string name;
   /// Sampling when drawn scaled; takes effect at the next upload.
   FilterMode filterMode = FilterMode::Bilinear;
@@ -64,6 +68,7 @@ class Texture2D {
 
   /// RGBA32 bytes, top row first (width * height * 4).
   const std::vector<uint8_t>& rawData() const { return _pixels; }
+  /// Writable bytes (keep the size); call Apply afterwards.
   std::vector<uint8_t>& rawData() { return _pixels; }
   /// Increases with every Apply (caches built from the pixels check it).
   unsigned version() const { return _version; }

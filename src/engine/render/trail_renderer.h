@@ -20,6 +20,7 @@ class TrailRenderer : public Renderer {
   float time = 5;
   /// World units at the head and at the tail.
   float startWidth = 1, endWidth = 0;
+  /// Colours at the head and at the tail.
   Color startColor = Color::white(), endColor{1, 1, 1, 0};
   /// World units the node must move before a new point is added.
   float minVertexDistance = 0.1f;
@@ -27,16 +28,21 @@ class TrailRenderer : public Renderer {
   bool emitting = true;
   /// Optional picture stretched along the trail (u along, v across); null: plain colour.
   std::shared_ptr<Sprite> sprite;
+  /// How the ribbon combines with what is behind it.
   BlendMode blendMode = BlendMode::Alpha;
 
   /// Removes every point.
   void Clear() { _points.clear(); }
+  /// Points kept now.
   int positionCount() const { return static_cast<int>(_points.size()); }
   /// World position of point i (0 = oldest).
   Vector3 GetPosition(int i) const { return _points[static_cast<size_t>(i)].position; }
 
+  /// A trail shown again starts fresh instead of jumping from where it was hidden.
   void OnEnable() override { Clear(); }
+  /// Advances by the frame's game time.
   void LateUpdate() override;
+  /// Draws the ribbon for one camera.
   void Draw(const RenderView& view) override;
   /// Ages points by dt and adds one at the node when it has moved far enough.
   void Advance(float dt);

@@ -8,8 +8,10 @@ namespace engine {
 
 class AspectRatioFitter : public Component, public ILayoutController {
  public:
+  /// Which side follows which, or how the rectangle sits in its parent.
   enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
 
+  /// None leaves the rectangle alone.
   AspectMode aspectMode() const { return _mode; }
   void SetAspectMode(AspectMode m);
   /// Width divided by height; kept above zero.

@@ -14,6 +14,7 @@ class Canvas;
 class Graphic;
 
 struct UiDrawItem {
+  /// The graphic drawn (owned by its node).
   Graphic* graphic = nullptr;
   /// Product of the CanvasGroup alphas above.
   float groupAlpha = 1;

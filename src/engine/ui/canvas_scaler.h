@@ -11,6 +11,7 @@ namespace engine {
 
 class CanvasScaler : public Component {
  public:
+  /// ConstantPixelSize uses constantScaleFactor; ScaleWithScreenSize follows the reference resolution.
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
   /// Log-space blend of screen/reference along width and height; match 0 = width, 1 = height.
@@ -19,6 +20,7 @@ class CanvasScaler : public Component {
   /// than the reference aspect, else 0 (width).
   static float FitMatchFor(Vector2 screen, Vector2 reference);
 
+  /// How the scale is chosen.
   ScaleMode uiScaleMode() const { return _mode; }
   void SetUiScaleMode(ScaleMode m);
   /// Reference resolution in pixels (1080x1920 unless set).

@@ -10,6 +10,7 @@ class Component;
 
 class ComponentWatch {
  public:
+  /// Starts watching (every instance is told about every freed component).
   ComponentWatch();
   virtual ~ComponentWatch();
   ComponentWatch(const ComponentWatch&) = delete;

@@ -8,8 +8,10 @@ namespace engine {
 
 class ContentSizeFitter : public Component, public ILayoutController {
  public:
+  /// Unconstrained leaves that side alone.
   enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
+  /// Fit of the width and of the height.
   FitMode horizontalFit() const { return _horizontal; }
   FitMode verticalFit() const { return _vertical; }
   void SetHorizontalFit(FitMode m);

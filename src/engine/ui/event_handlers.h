@@ -10,18 +10,21 @@ struct PointerEventData;
 class IPointerDownHandler {
  public:
   virtual ~IPointerDownHandler() = default;
+  /// Called on the main thread during the event dispatch; eventData lives for the call.
   virtual void OnPointerDown(PointerEventData& eventData) = 0;
 };
 
 class IPointerUpHandler {
  public:
   virtual ~IPointerUpHandler() = default;
+  /// Called on the main thread during the event dispatch; eventData lives for the call.
   virtual void OnPointerUp(PointerEventData& eventData) = 0;
 };
 
 class IPointerClickHandler {
  public:
   virtual ~IPointerClickHandler() = default;
+  /// Called on the main thread during the event dispatch; eventData lives for the call.
   virtual void OnPointerClick(PointerEventData& eventData) = 0;
 };
 
@@ -29,24 +32,28 @@ class IPointerClickHandler {
 class IInitializePotentialDragHandler {
  public:
   virtual ~IInitializePotentialDragHandler() = default;
+  /// Called on the main thread during the event dispatch; eventData lives for the call.
   virtual void OnInitializePotentialDrag(PointerEventData& eventData) = 0;
 };
 
 class IBeginDragHandler {
  public:
   virtual ~IBeginDragHandler() = default;
+  /// Called on the main thread during the event dispatch; eventData lives for the call.
   virtual void OnBeginDrag(PointerEventData& eventData) = 0;
 };
 
 class IDragHandler {
  public:
   virtual ~IDragHandler() = default;
+  /// Called on the main thread during the event dispatch; eventData lives for the call.
   virtual void OnDrag(PointerEventData& eventData) = 0;
 };
 
 class IEndDragHandler {
  public:
   virtual ~IEndDragHandler() = default;
+  /// Called on the main thread during the event dispatch; eventData lives for the call.
   virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
 
@@ -54,6 +61,7 @@ class IEndDragHandler {
 class IDropHandler {
  public:
   virtual ~IDropHandler() = default;
+  /// Called on the main thread during the event dispatch; eventData lives for the call.
   virtual void OnDrop(PointerEventData& eventData) = 0;
 };
 

@@ -18,6 +18,7 @@ class Node;
 
 class EventSystem {
  public:
+  /// The process-wide event system (main thread only).
   static EventSystem& Get();
   /// The one event system (never null).
   static EventSystem* current() { return &Get(); }

@@ -14,6 +14,7 @@ namespace engine {
 
 class FontLibrary {
  public:
+  /// The process-wide library (main thread only).
   static FontLibrary& Get();
   /// Font file every text uses unless it names its own; empty goes back to the defaults.
   void SetFontPath(std::string path);
@@ -23,6 +24,7 @@ class FontLibrary {
   TTF_Font* GetFont(const std::string& path, int pixelSize);
   /// Closes every font (they reopen on demand).
   void Clear();
+  /// Closes the fonts.
   ~FontLibrary();
 
  private:

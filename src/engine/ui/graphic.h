@@ -31,6 +31,7 @@ class Graphic : public Component, public ILayoutElement {
   /// Colour the graphic is drawn with before group alpha: color() times crossFadeColor().
   Color drawColor() const { return _color * _crossFade; }
 
+  /// The node's RectTransform (added on Awake when missing).
   RectTransform* rectTransform() const;
   /// Nearest enabled canvas above; null outside any canvas.
   Canvas* canvas() const;

@@ -9,8 +9,11 @@ namespace engine {
 
 class GridLayoutGroup : public LayoutGroup {
  public:
+  /// Corner the first cell sits in.
   enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
+  /// Direction cells are filled in first.
   enum class Axis { Horizontal, Vertical };
+  /// What fixes the number of columns or rows.
   enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
   /// Size of every cell, canvas units.
@@ -19,11 +22,13 @@ class GridLayoutGroup : public LayoutGroup {
   /// Gap between cells, canvas units.
   Vector2 spacing() const { return _spacing; }
   void SetSpacing(Vector2 v);
+  /// Corner of the first cell.
   Corner startCorner() const { return _startCorner; }
   void SetStartCorner(Corner c);
   /// Horizontal fills a row before starting the next.
   Axis startAxis() const { return _startAxis; }
   void SetStartAxis(Axis a);
+  /// Flexible fits as many columns as the width allows.
   Constraint constraint() const { return _constraint; }
   void SetConstraint(Constraint c);
   /// Columns (FixedColumnCount) or rows (FixedRowCount); at least 1.

@@ -12,7 +12,9 @@ struct Sprite;
 
 class Image : public Graphic {
  public:
+  /// How the sprite fills the rectangle.
   enum class Type { Simple, Sliced, Filled };
+  /// Shape of a Filled image's shown part.
   enum class FillMethod { Horizontal, Vertical, Radial360 };
   /// fillOrigin values per method.
   enum class OriginHorizontal { Left, Right };
@@ -22,8 +24,10 @@ class Image : public Graphic {
   /// The picture; shared with the resource cache. Null draws a solid box.
   const std::shared_ptr<Sprite>& sprite() const { return _sprite; }
   void SetSprite(std::shared_ptr<Sprite> s);
+  /// Simple, Sliced (needs a sprite border) or Filled.
   Type type() const { return _type; }
   void SetType(Type t);
+  /// Filled only: bar or sweep.
   FillMethod fillMethod() const { return _fillMethod; }
   void SetFillMethod(FillMethod m) { _fillMethod = m; }
   /// One of the origin enums of the fill method, as an int.

@@ -10,6 +10,7 @@ namespace engine {
 
 class ILayoutElement {
  public:
+  /// Elements are components; the node owns them.
   virtual ~ILayoutElement() = default;
   /// Bottom-up step before widths are read (groups sum their children here).
   virtual void CalculateLayoutInputHorizontal() {}
@@ -28,8 +29,11 @@ class ILayoutElement {
 
 class ILayoutController {
  public:
+  /// Controllers are components; the node owns them.
   virtual ~ILayoutController() = default;
+  /// Top-down: set widths (and x positions) of what this controls.
   virtual void SetLayoutHorizontal() = 0;
+  /// Top-down, after all widths: set heights (and y positions).
   virtual void SetLayoutVertical() = 0;
   /// Controllers of their own node (fitters) run before those of children (groups).
   virtual bool controlsSelf() const { return false; }

@@ -14,6 +14,7 @@ class LayoutRebuilder {
  public:
   /// Asks for a layout pass before the next raycast or draw. Cheap; call freely.
   static void MarkDirty();
+  /// True when a pass is pending.
   static bool dirty();
   /// Runs the pass now when something changed; does nothing when called from inside the pass.
   static void EnsureUpdated();

@@ -14,6 +14,7 @@ class LayoutUtility {
   static float GetPreferredSize(const RectTransform* rt, int axis);
   /// Share of surplus space; 0 when nobody asks.
   static float GetFlexibleSize(const RectTransform* rt, int axis);
+  /// Shorthands for axis 0 (width) and 1 (height).
   static float GetMinWidth(const RectTransform* rt) { return GetMinSize(rt, 0); }
   static float GetMinHeight(const RectTransform* rt) { return GetMinSize(rt, 1); }
   static float GetPreferredWidth(const RectTransform* rt) { return GetPreferredSize(rt, 0); }

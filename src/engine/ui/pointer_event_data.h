@@ -13,15 +13,18 @@ class Graphic;
 struct RaycastResult {
   /// The node of the graphic hit; null for no hit.
   Node* gameObject = nullptr;
+  /// The graphic hit; null for no hit.
   Graphic* graphic = nullptr;
   /// Screen pixels, origin bottom-left.
   Vector2 screenPosition;
   /// Draw order of the canvas layer hit.
   int sortingOrder = 0;
+  /// True for a hit.
   bool isValid() const { return gameObject != nullptr; }
 };
 
 struct PointerEventData {
+  /// Pointer (finger) id; one pointer while multi-touch is off.
   int pointerId = 0;
   /// Mouse button (0 = primary pointer / first finger).
   int button = 0;
@@ -41,10 +44,12 @@ struct PointerEventData {
   Node* pointerDrag = nullptr;
   /// Node that handles clicks at the press position.
   Node* pointerClick = nullptr;
+  /// The hit under the pointer now, and the hit where the press began.
   RaycastResult pointerCurrentRaycast;
   RaycastResult pointerPressRaycast;
   /// Still counts as a click when released over the pressed control.
   bool eligibleForClick = false;
+  /// True once the press passed the drag threshold, until release.
   bool dragging = false;
   /// Cleared by an initialize-potential-drag handler to start dragging without the threshold.
   bool useDragThreshold = true;
@@ -52,9 +57,12 @@ struct PointerEventData {
   int clickCount = 0;
   /// Real time of the last press, seconds.
   double clickTime = 0;
+  /// Set by handlers that consumed the event (Use).
   bool used = false;
 
+  /// Marks the event as consumed.
   void Use() { used = true; }
+  /// True when the pointer moved this frame.
   bool IsPointerMoving() const { return delta.SqrMagnitude() > 0; }
 };
 

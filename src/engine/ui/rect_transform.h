@@ -15,7 +15,9 @@ namespace engine {
 
 class RectTransform : public Component {
  public:
+  /// Width or height.
   enum class Axis { Horizontal, Vertical };
+  /// A side of the parent's rectangle.
   enum class Edge { Left, Right, Top, Bottom };
 
   /// Creates an interface node under `parent` (null: a root of the active scene) with a RectTransform.

@@ -22,6 +22,7 @@ class ScrollRect : public Component,
                    public IDragHandler,
                    public IEndDragHandler {
  public:
+  /// What happens at the content's ends: nothing, a spring back, or a hard stop.
   enum class MovementType { Unrestricted, Elastic, Clamped };
 
   /// Called with normalizedPosition whenever the content moved during a frame.
@@ -36,15 +37,18 @@ class ScrollRect : public Component,
   /// The visible window; null uses this node's own rectangle. Not owned.
   RectTransform* viewport() const { return _viewport; }
   void SetViewport(RectTransform* v);
+  /// Axes the content may move along.
   bool horizontal() const { return _horizontal; }
   void SetHorizontal(bool v) { _horizontal = v; }
   bool vertical() const { return _vertical; }
   void SetVertical(bool v) { _vertical = v; }
+  /// Elastic unless set.
   MovementType movementType() const { return _movementType; }
   void SetMovementType(MovementType m) { _movementType = m; }
   /// Seconds the elastic spring takes to settle (about).
   float elasticity() const { return _elasticity; }
   void SetElasticity(float e) { _elasticity = e; }
+  /// When set the content glides on after a release.
   bool inertia() const { return _inertia; }
   void SetInertia(bool v) { _inertia = v; }
   /// Share of the glide speed left after one second.
@@ -54,11 +58,13 @@ class ScrollRect : public Component,
   Vector2 velocity() const { return _velocity; }
   void SetVelocity(Vector2 v) { _velocity = v; }
   void StopMovement() { _velocity = {}; }
+  /// True between begin and end of a drag of the content.
   bool isDragging() const { return _dragging; }
 
   /// 0 = content at its left (bottom) end, 1 = at its right (top) end.
   Vector2 normalizedPosition() const;
   void SetNormalizedPosition(Vector2 p);
+  /// One axis of normalizedPosition.
   float horizontalNormalizedPosition() const { return NormalizedOnAxis(0); }
   void SetHorizontalNormalizedPosition(float v) { SetNormalizedOnAxis(v, 0); }
   float verticalNormalizedPosition() const { return NormalizedOnAxis(1); }

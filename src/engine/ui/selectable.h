@@ -18,7 +18,9 @@ class Selectable : public Component,
                    public IPointerDownHandler,
                    public IPointerUpHandler {
  public:
+  /// How the pressed and disabled states show.
   enum class Transition { None, ColorTint, Scale };
+  /// Tints multiplied into the target graphic per state.
   struct ColorBlock {
     Color normalColor{1, 1, 1, 1};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
@@ -31,8 +33,10 @@ class Selectable : public Component,
   void SetInteractable(bool v);
   /// The control's own switch, active in hierarchy, and every CanvasGroup above allowing interaction.
   bool IsInteractable() const;
+  /// ColorTint unless set.
   Transition transition() const { return _transition; }
   void SetTransition(Transition t);
+  /// Tints used by ColorTint.
   const ColorBlock& colors() const { return _colors; }
   void SetColors(const ColorBlock& c);
   /// Scale factor while pressed with Transition::Scale.

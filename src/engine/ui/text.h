@@ -18,14 +18,18 @@ class Texture2D;
 
 class Text : public Graphic {
  public:
+  /// Whether lines break at the rectangle's width.
   enum class HorizontalWrapMode { Wrap, Overflow };
+  /// Whether lines below the rectangle are dropped.
   enum class VerticalWrapMode { Truncate, Overflow };
 
+  /// UTF-8 text; '\n' breaks lines.
   const std::string& text() const { return _text; }
   void SetText(std::string t);
   /// Font size in canvas units (reference pixels); at least 1.
   int fontSize() const { return _fontSize; }
   void SetFontSize(int size);
+  /// Where the lines sit in the rectangle (nine ways).
   TextAnchor alignment() const { return _alignment; }
   void SetAlignment(TextAnchor a);
   /// Wrap breaks lines at the rectangle's width; Overflow keeps each paragraph on one line.

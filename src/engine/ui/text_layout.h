@@ -14,12 +14,14 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine {
 
 struct TextLine {
+  /// UTF-8 text of the line.
   std::string text;
   /// Pixels.
   int width = 0;
 };
 
 struct TextBlock {
+  /// Lines from the top.
   std::vector<TextLine> lines;
   /// Widest line and total height, pixels.
   int width = 0, height = 0;

@@ -14,6 +14,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   /// Called with the new value whenever isOn changes through SetIsOn or a click.
   UiEvent<bool> onValueChanged;
 
+  /// Current value.
   bool isOn() const { return _isOn; }
   /// Sets the value, keeps the group consistent and notifies listeners when it changed.
   void SetIsOn(bool on) { Set(on, true); }

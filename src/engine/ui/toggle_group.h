@@ -16,10 +16,13 @@ class ToggleGroup : public Component, public ComponentWatch {
   void SetAllowSwitchOff(bool v) { _allowSwitchOff = v; }
   /// Turns every member but `on` off (with notification).
   void NotifyToggleOn(Toggle* on, bool notify = true);
+  /// True when a member is on.
   bool AnyTogglesOn() const;
+  /// Members that are on.
   std::vector<Toggle*> ActiveToggles() const;
   /// Turns every member off, regardless of allowSwitchOff.
   void SetAllTogglesOff(bool notify = true);
+  /// Every member, in the order they joined (not owned).
   const std::vector<Toggle*>& toggles() const { return _toggles; }
 
   void OnDestroy() override;

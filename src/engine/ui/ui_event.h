@@ -10,6 +10,7 @@ namespace engine {
 template <class... Args>
 class UiEvent {
  public:
+  /// A listener; it runs on the main thread.
   using Callback = std::function<void(Args...)>;
 
   /// Adds a listener; the returned id removes it again.
@@ -21,7 +22,9 @@ class UiEvent {
   void RemoveListener(int id) {
     std::erase_if(_listeners, [id](const Entry& e) { return e.id == id; });
   }
+  /// Forgets every listener.
   void RemoveAllListeners() { _listeners.clear(); }
+  /// Number of listeners.
   int listenerCount() const { return static_cast<int>(_listeners.size()); }
   /// Calls every listener; listeners added or removed by a callback take effect from the next call.
   void Invoke(Args... args) const {

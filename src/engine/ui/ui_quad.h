@@ -12,6 +12,7 @@ struct UiQuad {
   Vector2 pos[4];
   /// Texture coordinates per corner in [0, 1], v up (0 = bottom row).
   Vector2 uv[4];
+  /// Tint of the quad before group alpha.
   Color color;
   /// Null draws a solid colour.
   Texture2D* texture = nullptr;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_pipeline.h"
@@ -34,7 +35,10 @@ class HeadlessRenderTest : public EngineTest {
     engine::Graphics& g = engine::Graphics::Get();
     const bool matches = g.ready() && g.headless() && g.width() == w && g.height() == h &&
                          (driver.empty() ? g.backendName() == DefaultBackend() : g.backendName() == driver);
-    if (matches) return true;
+    if (matches) {
+      engine::Screen::SetSize(w, h);  // a test without graphics may have changed it
+      return true;
+    }
     engine::GraphicsConfig cfg;
     cfg.headless = true;
     cfg.width = w;
