@@ -1,6 +1,7 @@
 #include "app/boot.h"
 
 #include "engine/platform/application.h"
+#include "services/services_layer.h"
 #include "engine/platform/build_settings.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
@@ -21,7 +22,11 @@ void BootGame(const CommandLine& cl) {
   RegisterGameScenes(cl);
 }
 
-void ShutdownGame() { SceneManager::Get().Reset(); }
+void ShutdownGame() {
+  SceneManager::Get().Reset();
+  // after the scenes: sends the last analytics batch and stops the service threads
+  CorvaneSDK::ServicesLayer::Shutdown();
+}
 
 std::optional<Vector2> NodeScreenPoint(Node* node) {
   if (RectTransform::Of(node)) return RectTransformUtility::ScreenCenterOf(node);

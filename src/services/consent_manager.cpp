@@ -60,9 +60,10 @@ void ConsentManager::OnConsentInfoUpdated(std::optional<engine::ConsentError> co
     return;
   }
   if (_pauseFunc) _pauseFunc();
-  CV_Services::consent()->LoadAndShowConsentFormIfRequired([alive = std::weak_ptr<bool>(_alive), this](auto error) {
-    if (!alive.expired()) OnFormDismissed(error);
-  });
+  CV_Services::consent()->LoadAndShowConsentFormIfRequired(
+      [alive = std::weak_ptr<bool>(_alive), this](auto error) {
+        if (!alive.expired()) OnFormDismissed(error);
+      });
 }
 
 void ConsentManager::OnFormDismissed(std::optional<engine::ConsentError> formError) {

@@ -23,7 +23,8 @@ class ConsentManager : public engine::Component {
   static inline bool IsDoneConsent = false;
 
   /// Stores the callbacks (settled, before the form may appear, after the form flow) and runs Init(). Once.
-  void InitConsent(std::function<void()> callback, std::function<void()> pauseFunc, std::function<void()> resumeFunc);
+  void InitConsent(std::function<void()> callback, std::function<void()> pauseFunc,
+                   std::function<void()> resumeFunc);
   /// Starts the flow.
   void Init();
 

@@ -85,8 +85,12 @@ std::optional<std::string> CV_Data::GetStringData(const std::string& key) {
   return PlayerPrefs::GetString(d->VariableName, d->DefaultValue);
 }
 
-std::optional<std::string> CV_Data::GetJsonData(const std::string& key) { return GetStringData(key); }
+std::optional<std::string> CV_Data::GetJsonData(const std::string& key) {
+  return GetStringData(key);
+}
 
-void CV_Data::ResetReports() { g_reported.clear(); }
+void CV_Data::ResetReports() {
+  g_reported.clear();
+}
 
 }  // namespace CorvaneSDK

@@ -14,7 +14,8 @@ std::shared_ptr<const CV_RemoteConfig> CV_RemoteConfig::Load(const std::string& 
   return Parse(asset->text, resourcePath);
 }
 
-std::shared_ptr<const CV_RemoteConfig> CV_RemoteConfig::Parse(const std::string& json, const std::string& source) {
+std::shared_ptr<const CV_RemoteConfig> CV_RemoteConfig::Parse(const std::string& json,
+                                                              const std::string& source) {
   nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
   if (j.is_discarded() || !j.is_array()) {
     engine::Debug::LogError("Remote config declarations " + source + " are not a JSON array");
@@ -28,9 +29,9 @@ std::shared_ptr<const CV_RemoteConfig> CV_RemoteConfig::Parse(const std::string&
               e["Type"].is_number_integer() && e["Type"].get<int>() >= 0 && e["Type"].get<int>() <= 4 &&
               e.contains("DefaultValue") && e["DefaultValue"].is_string();
     if (!ok) {
-      engine::Debug::LogError("Remote config declaration " + std::to_string(i) + " of " + source +
-                              " is left out: it needs a VariableName, a Type from 0 to 4 and a text DefaultValue: " +
-                              e.dump());
+      engine::Debug::LogError(
+          "Remote config declaration " + std::to_string(i) + " of " + source +
+          " is left out: it needs a VariableName, a Type from 0 to 4 and a text DefaultValue: " + e.dump());
       continue;
     }
     config->_data.push_back({e["VariableName"].get<std::string>(),

@@ -43,8 +43,12 @@ void CV_Utils::Log(const std::string& message, LogType /*type: a hint the layer 
   if (g_logEnabled) engine::Debug::Log(line);
 }
 
-void CV_Utils::SetLogEnabled(bool enabled) { g_logEnabled = enabled; }
-bool CV_Utils::logEnabled() { return g_logEnabled; }
+void CV_Utils::SetLogEnabled(bool enabled) {
+  g_logEnabled = enabled;
+}
+bool CV_Utils::logEnabled() {
+  return g_logEnabled;
+}
 
 bool CV_Utils::StringToBool(const std::string& input) {
   std::string lower = input;
@@ -75,7 +79,9 @@ void CV_Utils::ShowToast(const std::string& message) {
     engine::Debug::Log("Toast: " + message);
 }
 
-void CV_Utils::SetToastHandler(std::function<void(const std::string&)> handler) { g_toast = std::move(handler); }
+void CV_Utils::SetToastHandler(std::function<void(const std::string&)> handler) {
+  g_toast = std::move(handler);
+}
 
 void CV_Utils::Reset() {
   g_logEnabled = false;

@@ -66,7 +66,8 @@ void MediationManager::Awake() {
 }
 
 void MediationManager::Start() {
-  _servicesSubscription = RemoteServicesManager::onServicesInitSuccess.Add([this] { OnServicesInitSuccess(); });
+  _servicesSubscription =
+      RemoteServicesManager::onServicesInitSuccess.Add([this] { OnServicesInitSuccess(); });
   if (engine::IAdMediationService* service = CV_Services::mediation())
     service->SetRewardedRevenuePaidHandler(
         [this](const std::string& unit, const engine::AdInfo& info) { OnAdRevenuePaidEvent(unit, info); });
@@ -74,7 +75,8 @@ void MediationManager::Start() {
 
 void MediationManager::OnDestroy() {
   RemoteServicesManager::onServicesInitSuccess.Remove(_servicesSubscription);
-  if (engine::IAdMediationService* service = CV_Services::mediation()) service->SetRewardedRevenuePaidHandler({});
+  if (engine::IAdMediationService* service = CV_Services::mediation())
+    service->SetRewardedRevenuePaidHandler({});
   CV_Singleton::OnDestroy();
 }
 
@@ -88,7 +90,9 @@ void MediationManager::ShowRewarded(std::function<void(bool)> callBack) {
   m->_rewardAd->ShowRewarded(std::move(callBack));
 }
 
-bool MediationManager::IsRewardedVideoReady() { return _rewardAd && _rewardAd->IsRewardedVideoReady(); }
+bool MediationManager::IsRewardedVideoReady() {
+  return _rewardAd && _rewardAd->IsRewardedVideoReady();
+}
 
 void MediationManager::ToggleIsShowingAds(bool isShowing) {
   if (isShowing == _isShowingAds) return;
@@ -99,7 +103,8 @@ void MediationManager::ToggleIsShowingAds(bool isShowing) {
 void MediationManager::Init() {
   engine::IAdMediationService* service = CV_Services::mediation();
   if (_initCalled || !service) {
-    engine::Debug::LogWarning(_initCalled ? "Ad mediation is already started" : "No ad mediation service: no videos");
+    engine::Debug::LogWarning(_initCalled ? "Ad mediation is already started"
+                                          : "No ad mediation service: no videos");
     return;
   }
   _initCalled = true;

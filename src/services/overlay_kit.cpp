@@ -43,8 +43,8 @@ Image* OverlayKit::Panel(const std::string& name, Node* parent, Vector2 pos, Vec
   return img;
 }
 
-Text* OverlayKit::Label(const std::string& name, Node* parent, Vector2 pos, Vector2 size, const std::string& text,
-                        int fontSize) {
+Text* OverlayKit::Label(const std::string& name, Node* parent, Vector2 pos, Vector2 size,
+                        const std::string& text, int fontSize) {
   RectTransform* rt = RectTransform::Create(name, parent);
   rt->SetSizeDelta(size);
   rt->SetAnchoredPosition(pos);

@@ -27,11 +27,11 @@ struct OverlayKit {
   /// A solid image filling its parent; it takes every touch, so nothing below reacts.
   static engine::Image* FullScreen(const std::string& name, engine::Node* parent, engine::Color color);
   /// A solid image of `size` at `pos` from its parent's centre.
-  static engine::Image* Panel(const std::string& name, engine::Node* parent, engine::Vector2 pos, engine::Vector2 size,
-                              engine::Color color);
+  static engine::Image* Panel(const std::string& name, engine::Node* parent, engine::Vector2 pos,
+                              engine::Vector2 size, engine::Color color);
   /// A centred label that does not take touches.
-  static engine::Text* Label(const std::string& name, engine::Node* parent, engine::Vector2 pos, engine::Vector2 size,
-                             const std::string& text, int fontSize);
+  static engine::Text* Label(const std::string& name, engine::Node* parent, engine::Vector2 pos,
+                             engine::Vector2 size, const std::string& text, int fontSize);
   /// A button with a centred caption; onClick runs on the main thread when it is tapped.
   static engine::Button* TextButton(const std::string& name, engine::Node* parent, engine::Vector2 pos,
                                     engine::Vector2 size, const std::string& caption, engine::Color color,

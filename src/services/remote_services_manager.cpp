@@ -29,7 +29,8 @@ struct SessionEventTime {
   float minutes;
   const char* label;
 };
-constexpr SessionEventTime kSessionEvents[] = {{2, "2m"}, {5, "5m"}, {10, "10m"}, {15, "15m"}, {20, "20m"}, {30, "30m"}};
+constexpr SessionEventTime kSessionEvents[] = {{2, "2m"},   {5, "5m"},   {10, "10m"},
+                                               {15, "15m"}, {20, "20m"}, {30, "30m"}};
 
 std::string FormatTime(std::chrono::system_clock::time_point t) {
   std::time_t tt = std::chrono::system_clock::to_time_t(t);
@@ -55,7 +56,8 @@ int TruncateToInt(const std::string& name, double d) {
 float NarrowToFloat(const std::string& name, double d) {
   constexpr double kMax = std::numeric_limits<float>::max();
   if (std::fabs(d) <= kMax) return static_cast<float>(d);
-  Debug::LogWarning("Remote Config value of " + name + " is beyond the float range; stored the largest float");
+  Debug::LogWarning("Remote Config value of " + name +
+                    " is beyond the float range; stored the largest float");
   return static_cast<float>(d > 0 ? kMax : -kMax);
 }
 
@@ -65,7 +67,9 @@ std::string FloatText(float f) {
   return ec == std::errc() ? std::string(buf, end) : std::to_string(f);
 }
 
-const char* BoolText(bool b) { return b ? "True" : "False"; }
+const char* BoolText(bool b) {
+  return b ? "True" : "False";
+}
 
 // Writes one variable in its type's form, reads it back through its getter and logs the result.
 void StoreValue(const RemoteConfigData& d, const engine::RemoteConfigValue& v) {
@@ -113,7 +117,9 @@ const RemoteConfigData* RemoteServicesManager::GetRemoteConfigData(const std::st
 
 // --- start and dependency check --------------------------------------------------
 
-void RemoteServicesManager::Awake() { engine::SceneManager::Get().DontDestroyOnLoad(node()); }
+void RemoteServicesManager::Awake() {
+  engine::SceneManager::Get().DontDestroyOnLoad(node());
+}
 
 void RemoteServicesManager::Start() {
   IsReady = false;
@@ -161,13 +167,16 @@ void RemoteServicesManager::InitServices() {
 
 // --- fetch, activate, store ------------------------------------------------------
 
-void RemoteServicesManager::FetchRemoteData() { FetchDataAsync(); }
+void RemoteServicesManager::FetchRemoteData() {
+  FetchDataAsync();
+}
 
 void RemoteServicesManager::FetchDataAsync() {
   engine::IRemoteConfigService* service = CV_Services::remoteConfig();
   if (!service || !_hasApp) return;
   Debug::Log("Fetching data...");
-  service->FetchAsync(0, [self = Self()] { PostTo(self, [](RemoteServicesManager& m) { m.FetchComplete(); }); });
+  service->FetchAsync(0,
+                      [self = Self()] { PostTo(self, [](RemoteServicesManager& m) { m.FetchComplete(); }); });
 }
 
 void RemoteServicesManager::FetchComplete() {
@@ -235,7 +244,8 @@ void RemoteServicesManager::LogEvent(const std::string& log) {
   Debug::Log("Log event: " + log);
 }
 
-void RemoteServicesManager::LogEvent(const std::string& log, const std::vector<engine::AnalyticsParameter>& parameters) {
+void RemoteServicesManager::LogEvent(const std::string& log,
+                                     const std::vector<engine::AnalyticsParameter>& parameters) {
   if (!IsReady) {
     _listTempEvent.push_back(log);  // the parameters are not kept
     return;

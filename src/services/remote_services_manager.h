@@ -64,7 +64,8 @@ class RemoteServicesManager : public CV_Singleton<RemoteServicesManager> {
   /// A handle worker-thread callbacks keep: it finds this manager, or nothing once it is gone.
   std::weak_ptr<RemoteServicesManager*> Self() const { return _self; }
   /// Runs fn on the main thread at the next frame, if the manager still exists then. Any thread.
-  static void PostTo(std::weak_ptr<RemoteServicesManager*> self, std::function<void(RemoteServicesManager&)> fn);
+  static void PostTo(std::weak_ptr<RemoteServicesManager*> self,
+                     std::function<void(RemoteServicesManager&)> fn);
 
   static inline std::shared_ptr<const CV_RemoteConfig> _remoteConfigData;
   static inline bool _remoteConfigLoaded = false;

@@ -15,7 +15,9 @@ constexpr const char* kNoAds = "No Ads Available!";
 constexpr int kMaxBackOffPower = 6;
 }  // namespace
 
-std::string Rewarded::TierText() const { return "Tier " + std::to_string(_currentTierIndex) + " ID: " + Unit(); }
+std::string Rewarded::TierText() const {
+  return "Tier " + std::to_string(_currentTierIndex) + " ID: " + Unit();
+}
 
 void Rewarded::InitializeRewardedAds() {
   _tierIds = MediationManager::LIST_REWARDED_ID();
@@ -51,7 +53,8 @@ void Rewarded::OnDestroy() {
 
 void Rewarded::DisableAutoRetries() {
   engine::IAdMediationService* service = CV_Services::mediation();
-  for (const std::string& unit : _tierIds) service->SetRewardedAdExtraParameter(unit, "disable_auto_retries", "true");
+  for (const std::string& unit : _tierIds)
+    service->SetRewardedAdExtraParameter(unit, "disable_auto_retries", "true");
 }
 
 void Rewarded::LoadRewardedAd() {

@@ -22,7 +22,9 @@ engine::AnalyticsParameter ToParameter(const std::string& name, const TrackingVa
 }
 }  // namespace
 
-void SDKManager::AddTrackingEvent(const std::string& log) { RemoteServicesManager::LogEvent(log); }
+void SDKManager::AddTrackingEvent(const std::string& log) {
+  RemoteServicesManager::LogEvent(log);
+}
 
 void SDKManager::AddTrackingEvent(const std::string& log, const TrackingParameters& parameters) {
   std::vector<engine::AnalyticsParameter> list;
@@ -36,7 +38,8 @@ void SDKManager::PushAFEvent(const std::string& eventName) {
   CV_Utils::Log("af_sendEvent " + eventName);
 }
 
-void SDKManager::PushAFEvent(const std::string& eventName, const std::map<std::string, std::string>& eventValue) {
+void SDKManager::PushAFEvent(const std::string& eventName,
+                             const std::map<std::string, std::string>& eventValue) {
   if (engine::IAttributionService* af = CV_Services::attribution()) af->SendEvent(eventName, eventValue);
 }
 

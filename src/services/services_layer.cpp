@@ -46,12 +46,15 @@ void ServicesLayer::InstallDesktopServices(const ServicesOptions& o) {
   rc.storePath = data + "/remote_config_active.json";
   CV_Services::SetRemoteConfig(std::make_shared<engine::DesktopRemoteConfigService>(rc));
 
-  std::string analyticsUrl = o.analyticsUrl.empty() ? BuildSettings::GetString("analyticsUrl") : o.analyticsUrl;
-  CV_Services::SetAnalytics(std::make_shared<engine::DesktopAnalyticsService>(Channel("analytics.jsonl", analyticsUrl)));
+  std::string analyticsUrl =
+      o.analyticsUrl.empty() ? BuildSettings::GetString("analyticsUrl") : o.analyticsUrl;
+  CV_Services::SetAnalytics(
+      std::make_shared<engine::DesktopAnalyticsService>(Channel("analytics.jsonl", analyticsUrl)));
   CV_Services::SetSecondAnalytics(
       std::make_shared<engine::DesktopAnalyticsService>(Channel("analytics_second.jsonl", "")));
   // the attribution host is set by SDKManager when it is created
-  CV_Services::SetAttribution(std::make_shared<engine::DesktopAttributionService>(Channel("attribution.jsonl", "")));
+  CV_Services::SetAttribution(
+      std::make_shared<engine::DesktopAttributionService>(Channel("attribution.jsonl", "")));
 
   CV_Services::SetMediation(std::make_shared<engine::DesktopAdMediationService>(
       engine::HouseAdsConfig::FromBuildSettings(), std::make_shared<HouseVideoOverlayPresenter>()));
@@ -59,8 +62,8 @@ void ServicesLayer::InstallDesktopServices(const ServicesOptions& o) {
   engine::DesktopConsentConfig consent;
   consent.region = BuildSettings::GetString("consentRegion", consent.region);
   consent.storePath = data + "/consent.json";
-  CV_Services::SetConsent(
-      std::make_shared<engine::DesktopConsentService>(consent, std::make_shared<ConsentFormOverlayPresenter>()));
+  CV_Services::SetConsent(std::make_shared<engine::DesktopConsentService>(
+      consent, std::make_shared<ConsentFormOverlayPresenter>()));
 }
 
 void ServicesLayer::CreateManagers() {
@@ -80,7 +83,9 @@ void ServicesLayer::Boot(const ServicesOptions& options) {
   CreateManagers();
 }
 
-void ServicesLayer::Shutdown() { CV_Services::Reset(); }
+void ServicesLayer::Shutdown() {
+  CV_Services::Reset();
+}
 
 void ServicesLayer::ResetForTests() {
   CV_Services::Reset();

@@ -32,10 +32,22 @@ TEST_F(ServicesConsentTest, TheCallbacksComeInTheOrderOfTheFlow) {
     V beforeDismiss, after;
   };
   const Case cases[] = {
-      {"no form needed", std::nullopt, false, std::nullopt, true, {"pause", "resume", "done"}, {"pause", "resume", "done"}},
+      {"no form needed",
+       std::nullopt,
+       false,
+       std::nullopt,
+       true,
+       {"pause", "resume", "done"},
+       {"pause", "resume", "done"}},
       {"form answered", std::nullopt, true, std::nullopt, true, {"pause"}, {"pause", "resume", "done"}},
       {"form closed without ads", std::nullopt, true, std::nullopt, false, {"pause"}, {"pause", "resume"}},
-      {"form failed", std::nullopt, true, engine::ConsentError{3, "load"}, false, {"pause"}, {"pause", "resume", "done"}},
+      {"form failed",
+       std::nullopt,
+       true,
+       engine::ConsentError{3, "load"},
+       false,
+       {"pause"},
+       {"pause", "resume", "done"}},
       {"update failed", engine::ConsentError{1, "offline"}, true, std::nullopt, true, {"done"}, {"done"}},
   };
   for (const Case& c : cases) {

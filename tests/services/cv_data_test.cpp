@@ -62,8 +62,8 @@ TEST_F(ServicesCvDataTest, BooleanDefaultsAreTrueOnlyForTheWordTrue) {
     const char* key;
     bool expected;
   };
-  for (const Case& c : {Case{"flagTrueCaps", true}, Case{"flagOne", false}, Case{"flagYes", false},
-                        Case{"flagFalse", false}})
+  for (const Case& c :
+       {Case{"flagTrueCaps", true}, Case{"flagOne", false}, Case{"flagYes", false}, Case{"flagFalse", false}})
     EXPECT_EQ(CV_Data::GetBoolData(c.key), c.expected) << c.key;
   // "1" and "yes" are faults of the asset: said once each, on the debug log
   auto lines = TakeLog();
@@ -76,8 +76,9 @@ TEST_F(ServicesCvDataTest, UnparsableDefaultsGiveTheNeutralValueWithOneWarning) 
   EXPECT_EQ(CV_Data::GetIntData("badNum"), 0);
   EXPECT_EQ(CV_Data::GetIntData("badNum"), 0);
   EXPECT_FLOAT_EQ(CV_Data::GetFloatData("badRatio"), 0.0f);
-  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Remote Config default of badNum is not a whole number: 'seven'; using 0",
-                                                 "Remote Config default of badRatio is not a number: '1.5x'; using 0"}));
+  EXPECT_EQ(TakeLog(), (std::vector<std::string>{
+                           "Remote Config default of badNum is not a whole number: 'seven'; using 0",
+                           "Remote Config default of badRatio is not a number: '1.5x'; using 0"}));
   // a stored value still wins over the broken default
   PlayerPrefs::SetInt("badNum", 4);
   EXPECT_EQ(CV_Data::GetIntData("badNum"), 4);

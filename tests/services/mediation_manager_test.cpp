@@ -61,7 +61,8 @@ TEST_F(ServicesMediationTest, StartingDeclaresTheAnswersAndDisablesTheServicesOw
   EXPECT_FALSE(mediation->hasUserConsent);  // the player declined
   EXPECT_FALSE(mediation->doNotSell);
   EXPECT_EQ(mediation->userId, "USER_ID");
-  for (const char* u : {"A", "B", "C"}) EXPECT_EQ(mediation->unitExtra[u]["disable_auto_retries"], "true") << u;
+  for (const char* u : {"A", "B", "C"})
+    EXPECT_EQ(mediation->unitExtra[u]["disable_auto_retries"], "true") << u;
   EXPECT_EQ(mediation->lastLoad(), "A");
   EXPECT_EQ(mediation->debuggerShown, 0);
   manager->Init();  // once only
@@ -116,8 +117,9 @@ TEST_F(ServicesMediationTest, AShownVideoAnswersWithItsRewardWhenItCloses) {
   EXPECT_FALSE(MediationManager::IsShowingAds());
   EXPECT_EQ(adStates, (std::vector<bool>{true, false}));
   EXPECT_EQ(mediation->lastLoad(), "A");  // back to the highest tier after a close
-  EXPECT_EQ(attribution->Names(), (std::vector<std::string>{"af_rewarded_api_called", "af_rewarded_ad_eligible",
-                                                            "af_rewarded_ad_displayed"}));
+  EXPECT_EQ(attribution->Names(),
+            (std::vector<std::string>{"af_rewarded_api_called", "af_rewarded_ad_eligible",
+                                      "af_rewarded_ad_displayed"}));
   auto lines = TakeLog();
   EXPECT_TRUE(Has(lines, "====> Corvane SDK: [Rewarded] Show Tier 2 ID: C, ready: True"));
   EXPECT_TRUE(Has(lines, "====> Corvane SDK: [Rewarded] Reward received Tier 2 ID: C"));
@@ -186,7 +188,8 @@ TEST_F(ServicesMediationTest, ADisplayFailureAnswersFalseAndReloadsTheSameTier) 
   EXPECT_EQ(outcomes, std::vector<bool>{false});
   EXPECT_FALSE(MediationManager::IsShowingAds());
   EXPECT_EQ(mediation->lastLoad(), "B");
-  EXPECT_TRUE(Has(TakeLog(), "====> Corvane SDK: [Rewarded] Display failed Tier 1 ID: B, error: Cannot play"));
+  EXPECT_TRUE(
+      Has(TakeLog(), "====> Corvane SDK: [Rewarded] Display failed Tier 1 ID: B, error: Cannot play"));
 }
 
 TEST_F(ServicesMediationTest, RevenueAccumulatesAndImpressionsWaitForAnalytics) {
@@ -205,8 +208,9 @@ TEST_F(ServicesMediationTest, RevenueAccumulatesAndImpressionsWaitForAnalytics) 
   ASSERT_EQ(attribution->revenues.size(), 2u);
   EXPECT_EQ(attribution->revenues[0].networkName, "Net");
   EXPECT_EQ(attribution->revenues[0].currency, "USD");
-  EXPECT_EQ(attribution->revenues[0].extra,
-            (std::map<std::string, std::string>{{"ad_unit", "A"}, {"ad_type", "REWARDED"}, {"placement", ""}}));
+  EXPECT_EQ(
+      attribution->revenues[0].extra,
+      (std::map<std::string, std::string>{{"ad_unit", "A"}, {"ad_type", "REWARDED"}, {"placement", ""}}));
 
   // analytics becomes usable: the queued impressions go out in order
   RemoteServicesManager::IsReady = true;

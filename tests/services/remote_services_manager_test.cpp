@@ -121,10 +121,11 @@ TEST_F(ServicesRemoteManagerTest, EachFetchOutcomeIsLoggedAndTheStoreStepStillRu
     FakeRemoteConfigService::FetchOutcome first;
     const char* linePrefix;  // null: no line of its own
   };
-  const Case cases[] = {{pending, "Latest Fetch call still pending."},
-                        {throttled, "Fetch throttled until "},
-                        {FakeRemoteConfigService::Failed(FetchFailureReason::Error), "Fetch failed for unknown reason"},
-                        {FakeRemoteConfigService::Failed(FetchFailureReason::None), nullptr}};
+  const Case cases[] = {
+      {pending, "Latest Fetch call still pending."},
+      {throttled, "Fetch throttled until "},
+      {FakeRemoteConfigService::Failed(FetchFailureReason::Error), "Fetch failed for unknown reason"},
+      {FakeRemoteConfigService::Failed(FetchFailureReason::None), nullptr}};
   for (const Case& c : cases) {
     engine::FrameLoop::Get().ResetAll();
     CorvaneSDK::ServicesLayer::ResetForTests();
@@ -137,7 +138,8 @@ TEST_F(ServicesRemoteManagerTest, EachFetchOutcomeIsLoggedAndTheStoreStepStillRu
     auto lines = TakeLog();
     int outcomeLines = 0;
     for (const auto& l : lines)
-      for (const char* p : {"Latest Fetch", "Fetch throttled", "Fetch failed"}) outcomeLines += l.rfind(p, 0) == 0;
+      for (const char* p : {"Latest Fetch", "Fetch throttled", "Fetch failed"})
+        outcomeLines += l.rfind(p, 0) == 0;
     if (c.linePrefix) {
       bool found = false;
       for (const auto& l : lines) found |= l.rfind(c.linePrefix, 0) == 0;
@@ -193,7 +195,8 @@ TEST_F(ServicesRemoteManagerTest, AnUnavailableServiceNeverFetchesAndEventsStayQ
 TEST_F(ServicesRemoteManagerTest, WithoutDeclarationsTheStoreStepNeverCompletes) {
   std::filesystem::remove(assets / "RemoteConfig" / "RemoteConfigData.json");
   engine::Resources::UnloadUnusedAssets();
-  remote->script = {FakeRemoteConfigService::Served({{"num", "3"}}), FakeRemoteConfigService::Served({{"num", "3"}})};
+  remote->script = {FakeRemoteConfigService::Served({{"num", "3"}}),
+                    FakeRemoteConfigService::Served({{"num", "3"}})};
   RunCycle();
   EXPECT_TRUE(RemoteServicesManager::IsReady);
   EXPECT_FALSE(RemoteServicesManager::IsDoneRemote);

@@ -64,14 +64,14 @@ TEST_F(ServicesSdkManagerTest, ParametersKeepTheirOrderAndAreTypedByValue) {
                                          {"l", 5000000000LL}});
   ASSERT_EQ(analytics->events.size(), 1u);
   EXPECT_EQ(analytics->events[0].parameters, (std::vector<AnalyticsParameter>{
-                                                  {"i", 7LL},
-                                                  {"f", 1.5},
-                                                  {"d", 2.25},
-                                                  {"t", std::string("win")},
-                                                  {"c", std::string("literal")},
-                                                  {"b", std::string("True")},
-                                                  {"l", 5000000000LL},
-                                              }));
+                                                 {"i", 7LL},
+                                                 {"f", 1.5},
+                                                 {"d", 2.25},
+                                                 {"t", std::string("win")},
+                                                 {"c", std::string("literal")},
+                                                 {"b", std::string("True")},
+                                                 {"l", 5000000000LL},
+                                             }));
 }
 
 TEST_F(ServicesSdkManagerTest, PlayTimeEventsFollowTheServiceStartOnGameTime) {
@@ -109,7 +109,8 @@ TEST_F(ServicesSdkManagerTest, FinishedVisitsSendTheirAttributionEvents) {
     SDKManager::PushLevelCompletedEvents(c.visits);
     EXPECT_EQ(attribution->Names(), c.names) << c.visits;
     ASSERT_FALSE(attribution->events.empty());
-    EXPECT_EQ(attribution->events[0].values, (std::map<std::string, std::string>{{"level", std::to_string(c.visits)}}));
+    EXPECT_EQ(attribution->events[0].values,
+              (std::map<std::string, std::string>{{"level", std::to_string(c.visits)}}));
   }
   // attribution events never wait for analytics
   EXPECT_FALSE(RemoteServicesManager::IsReady);

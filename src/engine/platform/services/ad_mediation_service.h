@@ -63,7 +63,8 @@ class IAdMediationService {
   /// Replaces the handlers of the rewarded notices.
   virtual void SetRewardedNotices(RewardedAdNotices notices) = 0;
   /// Replaces the handler of the rewarded format's revenue notices (one per paid impression).
-  virtual void SetRewardedRevenuePaidHandler(std::function<void(const std::string& unit, const AdInfo&)> handler) = 0;
+  virtual void SetRewardedRevenuePaidHandler(
+      std::function<void(const std::string& unit, const AdInfo&)> handler) = 0;
 };
 
 }  // namespace engine

@@ -36,7 +36,8 @@ class IConsentService {
   virtual ~IConsentService() = default;
   /// Works out whether consent is needed here.
   virtual void RequestConsentInfoUpdate(const ConsentRequestParameters& parameters, ConsentCallback done) = 0;
-  /// Shows the form when consent is needed and not yet given; `done` when it is dismissed (at once without a form).
+  /// Shows the form when consent is needed and not yet given; `done` when it is dismissed (at once without a
+  /// form).
   virtual void LoadAndShowConsentFormIfRequired(ConsentCallback done) = 0;
   /// True when consent is not needed here or has been answered.
   virtual bool CanRequestAds() const = 0;

@@ -32,7 +32,9 @@ DesktopAdMediationService::DesktopAdMediationService(HouseAdsConfig config,
       _presenter(std::move(presenter)),
       _self(std::make_shared<DesktopAdMediationService*>(this)) {}
 
-void DesktopAdMediationService::Post(std::function<void(DesktopAdMediationService&)> fn) { PostTo(_self, std::move(fn)); }
+void DesktopAdMediationService::Post(std::function<void(DesktopAdMediationService&)> fn) {
+  PostTo(_self, std::move(fn));
+}
 
 void DesktopAdMediationService::PostTo(std::weak_ptr<DesktopAdMediationService*> self,
                                        std::function<void(DesktopAdMediationService&)> fn) {
@@ -55,7 +57,8 @@ void DesktopAdMediationService::SetExtraParameter(const std::string& key, const 
   _extra[key] = value;
 }
 
-void DesktopAdMediationService::Initialize(const std::vector<std::string>& adUnits, std::function<void()> onStarted) {
+void DesktopAdMediationService::Initialize(const std::vector<std::string>& adUnits,
+                                           std::function<void()> onStarted) {
   if (_initialized) {
     Debug::LogWarning("House ads: already started; the second start is ignored");
     return;
@@ -71,7 +74,8 @@ void DesktopAdMediationService::Initialize(const std::vector<std::string>& adUni
 void DesktopAdMediationService::ShowMediationDebugger() {
   Debug::Log("House ads: " + std::string(_started ? "started" : "not started") + ", consent " +
              (_consent ? "given" : "not given") + ", fill " + (_config.fill ? "on" : "off"));
-  for (const std::string& u : _units) Debug::Log("House ads unit " + u + (_loaded.count(u) ? ": loaded" : ": empty"));
+  for (const std::string& u : _units)
+    Debug::Log("House ads unit " + u + (_loaded.count(u) ? ": loaded" : ": empty"));
 }
 
 void DesktopAdMediationService::SetRewardedAdExtraParameter(const std::string& unit, const std::string& key,
@@ -86,9 +90,8 @@ void DesktopAdMediationService::LoadRewardedAd(const std::string& unit) {
       why = "Not started";
     else if (std::find(s._units.begin(), s._units.end(), unit) == s._units.end())
       why = "Unknown ad unit";
-    else if (!s._config.fill ||
-             std::find(s._config.failingUnits.begin(), s._config.failingUnits.end(), unit) !=
-                 s._config.failingUnits.end())
+    else if (!s._config.fill || std::find(s._config.failingUnits.begin(), s._config.failingUnits.end(),
+                                          unit) != s._config.failingUnits.end())
       why = "No fill";
     if (!why.empty()) {
       if (s._notices.loadFailed) s._notices.loadFailed(unit, AdErrorInfo{204, why});

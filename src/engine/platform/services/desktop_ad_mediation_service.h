@@ -37,7 +37,8 @@ struct HouseAdsConfig {
 
 class DesktopAdMediationService : public IAdMediationService {
  public:
-  explicit DesktopAdMediationService(HouseAdsConfig config, std::shared_ptr<IHouseVideoPresenter> presenter = nullptr);
+  explicit DesktopAdMediationService(HouseAdsConfig config,
+                                     std::shared_ptr<IHouseVideoPresenter> presenter = nullptr);
 
   /// The overlay that plays videos (null: shows fail).
   void SetPresenter(std::shared_ptr<IHouseVideoPresenter> presenter) { _presenter = std::move(presenter); }
@@ -48,20 +49,23 @@ class DesktopAdMediationService : public IAdMediationService {
   void SetUserId(const std::string& userId) override { _userId = userId; }
   void Initialize(const std::vector<std::string>& adUnits, std::function<void()> onStarted) override;
   void ShowMediationDebugger() override;
-  void SetRewardedAdExtraParameter(const std::string& unit, const std::string& key, const std::string& value) override;
+  void SetRewardedAdExtraParameter(const std::string& unit, const std::string& key,
+                                   const std::string& value) override;
   void LoadRewardedAd(const std::string& unit) override;
   bool IsRewardedAdReady(const std::string& unit) const override;
   void ShowRewardedAd(const std::string& unit, const std::string& placement = "",
                       const std::string& customData = "") override;
   void SetRewardedNotices(RewardedAdNotices notices) override { _notices = std::move(notices); }
-  void SetRewardedRevenuePaidHandler(std::function<void(const std::string&, const AdInfo&)> handler) override {
+  void SetRewardedRevenuePaidHandler(
+      std::function<void(const std::string&, const AdInfo&)> handler) override {
     _revenuePaid = std::move(handler);
   }
 
  private:
   AdInfo Info(const std::string& unit, const std::string& placement = "") const;
   void Post(std::function<void(DesktopAdMediationService&)> fn);
-  static void PostTo(std::weak_ptr<DesktopAdMediationService*> self, std::function<void(DesktopAdMediationService&)> fn);
+  static void PostTo(std::weak_ptr<DesktopAdMediationService*> self,
+                     std::function<void(DesktopAdMediationService&)> fn);
   void FailDisplay(const std::string& unit, const std::string& why);
 
   HouseAdsConfig _config;
@@ -78,7 +82,8 @@ class DesktopAdMediationService : public IAdMediationService {
   std::string _showing;
   RewardedAdNotices _notices;
   std::function<void(const std::string&, const AdInfo&)> _revenuePaid;
-  std::shared_ptr<DesktopAdMediationService*> _self;  // posted notices find the service through it, or nothing
+  std::shared_ptr<DesktopAdMediationService*>
+      _self;  // posted notices find the service through it, or nothing
 };
 
 }  // namespace engine

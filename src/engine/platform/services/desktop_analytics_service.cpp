@@ -2,7 +2,8 @@
 
 namespace engine {
 
-DesktopAnalyticsService::DesktopAnalyticsService(JsonLinesChannelConfig channel) : _channel(std::move(channel)) {}
+DesktopAnalyticsService::DesktopAnalyticsService(JsonLinesChannelConfig channel)
+    : _channel(std::move(channel)) {}
 
 void DesktopAnalyticsService::Start() {
   ++_session;
@@ -16,7 +17,8 @@ void DesktopAnalyticsService::TouchSession() {
   _lastActivity = now;
 }
 
-void DesktopAnalyticsService::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
+void DesktopAnalyticsService::LogEvent(const std::string& name,
+                                       const std::vector<AnalyticsParameter>& parameters) {
   TouchSession();
   nlohmann::ordered_json params = nlohmann::ordered_json::object();
   for (const AnalyticsParameter& p : parameters)

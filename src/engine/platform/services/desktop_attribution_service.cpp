@@ -4,23 +4,31 @@
 
 namespace engine {
 
-DesktopAttributionService::DesktopAttributionService(JsonLinesChannelConfig channel) : _channel(std::move(channel)) {}
+DesktopAttributionService::DesktopAttributionService(JsonLinesChannelConfig channel)
+    : _channel(std::move(channel)) {}
 
-void DesktopAttributionService::SetHost(const std::string& host) { _channel.SetUploadUrl(host); }
+void DesktopAttributionService::SetHost(const std::string& host) {
+  _channel.SetUploadUrl(host);
+}
 
 void DesktopAttributionService::Start() {
   _channel.Add({{"type", "start"}, {"time", JsonLinesChannel::Timestamp()}});
 }
 
-void DesktopAttributionService::StartAdRevenueReporting() { _revenueStarted = true; }
+void DesktopAttributionService::StartAdRevenueReporting() {
+  _revenueStarted = true;
+}
 
-void DesktopAttributionService::SendEvent(const std::string& name, const std::map<std::string, std::string>& values) {
-  _channel.Add({{"type", "event"}, {"time", JsonLinesChannel::Timestamp()}, {"name", name}, {"values", values}});
+void DesktopAttributionService::SendEvent(const std::string& name,
+                                          const std::map<std::string, std::string>& values) {
+  _channel.Add(
+      {{"type", "event"}, {"time", JsonLinesChannel::Timestamp()}, {"name", name}, {"values", values}});
 }
 
 void DesktopAttributionService::LogAdRevenue(const AdRevenueRecord& r) {
   if (!_revenueStarted) {
-    Debug::LogWarning("Ad revenue from " + r.networkName + " not recorded: revenue reporting was not started");
+    Debug::LogWarning("Ad revenue from " + r.networkName +
+                      " not recorded: revenue reporting was not started");
     return;
   }
   _channel.Add({{"type", "adRevenue"},

@@ -38,7 +38,9 @@ std::string MachineText() {
 
 DesktopConsentService::DesktopConsentService(DesktopConsentConfig config,
                                              std::shared_ptr<IConsentFormPresenter> presenter)
-    : _config(std::move(config)), _presenter(std::move(presenter)), _self(std::make_shared<DesktopConsentService*>(this)) {
+    : _config(std::move(config)),
+      _presenter(std::move(presenter)),
+      _self(std::make_shared<DesktopConsentService*>(this)) {
   if (_config.deviceId.empty()) _config.deviceId = LocalDeviceId();
   LoadAnswer();
 }
@@ -61,10 +63,12 @@ void DesktopConsentService::Post(std::function<void(DesktopConsentService&)> fn)
   });
 }
 
-void DesktopConsentService::RequestConsentInfoUpdate(const ConsentRequestParameters& p, ConsentCallback done) {
+void DesktopConsentService::RequestConsentInfoUpdate(const ConsentRequestParameters& p,
+                                                     ConsentCallback done) {
   std::string region = Lower(_config.region);
   if (region != "eea" && region != "other") {
-    ConsentError e{1, "Unknown consent region '" + _config.region + "' (build setting consentRegion: eea or other)"};
+    ConsentError e{
+        1, "Unknown consent region '" + _config.region + "' (build setting consentRegion: eea or other)"};
     Post([e, done = std::move(done)](DesktopConsentService&) { done(e); });
     return;
   }
@@ -75,7 +79,9 @@ void DesktopConsentService::RequestConsentInfoUpdate(const ConsentRequestParamet
                   p.testDeviceHashedIds.end();
     if (listed) inEea = p.debugGeography == ConsentDebugGeography::EEA;
   }
-  _status = !inEea ? ConsentStatus::NotRequired : _hasAnswer ? ConsentStatus::Obtained : ConsentStatus::Required;
+  _status = !inEea       ? ConsentStatus::NotRequired
+            : _hasAnswer ? ConsentStatus::Obtained
+                         : ConsentStatus::Required;
   Post([done = std::move(done)](DesktopConsentService&) { done(std::nullopt); });
 }
 
@@ -83,7 +89,8 @@ void DesktopConsentService::LoadAndShowConsentFormIfRequired(ConsentCallback don
   auto answer = [this, &done](std::optional<ConsentError> e) {
     Post([e, done = std::move(done)](DesktopConsentService&) { done(e); });
   };
-  if (_status == ConsentStatus::Unknown) return answer(ConsentError{2, "Consent information was not updated first"});
+  if (_status == ConsentStatus::Unknown)
+    return answer(ConsentError{2, "Consent information was not updated first"});
   if (_status != ConsentStatus::Required) return answer(std::nullopt);
   if (_formShowing) return answer(ConsentError{3, "The consent form is already showing"});
   if (!_presenter) return answer(ConsentError{4, "No screen to show the consent form on"});
@@ -104,7 +111,9 @@ void DesktopConsentService::LoadAndShowConsentFormIfRequired(ConsentCallback don
     service.Post([shared, error](DesktopConsentService&) { (*shared)(error); });
   });
   if (!_formShowing)
-    Post([shared](DesktopConsentService&) { (*shared)(ConsentError{5, "The consent form could not be shown"}); });
+    Post([shared](DesktopConsentService&) {
+      (*shared)(ConsentError{5, "The consent form could not be shown"});
+    });
 }
 
 bool DesktopConsentService::CanRequestAds() const {

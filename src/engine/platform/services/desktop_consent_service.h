@@ -26,7 +26,8 @@ struct DesktopConsentConfig {
 class DesktopConsentService : public IConsentService {
  public:
   /// Loads a kept answer (a damaged file is kept beside as ".damaged" and the player is asked again).
-  explicit DesktopConsentService(DesktopConsentConfig config, std::shared_ptr<IConsentFormPresenter> presenter = nullptr);
+  explicit DesktopConsentService(DesktopConsentConfig config,
+                                 std::shared_ptr<IConsentFormPresenter> presenter = nullptr);
 
   void SetPresenter(std::shared_ptr<IConsentFormPresenter> presenter) { _presenter = std::move(presenter); }
 

@@ -43,9 +43,12 @@ DesktopRemoteConfigService::DesktopRemoteConfigService(RemoteConfigServiceConfig
   LoadStore();
 }
 
-DesktopRemoteConfigService::~DesktopRemoteConfigService() { _worker.reset(); }
+DesktopRemoteConfigService::~DesktopRemoteConfigService() {
+  _worker.reset();
+}
 
-std::optional<std::map<std::string, std::string>> DesktopRemoteConfigService::ParseServed(const std::string& json) {
+std::optional<std::map<std::string, std::string>> DesktopRemoteConfigService::ParseServed(
+    const std::string& json) {
   nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
   if (j.is_discarded() || !j.is_object()) return std::nullopt;
   Values out;
@@ -99,8 +102,8 @@ void DesktopRemoteConfigService::FetchAsync(double cacheExpirationSeconds, std::
   });
 }
 
-DesktopRemoteConfigService::Outcome DesktopRemoteConfigService::FetchLocal(const std::optional<std::string>& served,
-                                                                          bool offline) {
+DesktopRemoteConfigService::Outcome DesktopRemoteConfigService::FetchLocal(
+    const std::optional<std::string>& served, bool offline) {
   Outcome o;
   if (!_worker->SleepFor(_config.localDelaySeconds) || offline) {
     o.failure = FetchFailureReason::Error;
@@ -132,13 +135,15 @@ DesktopRemoteConfigService::Outcome DesktopRemoteConfigService::FetchHttp(bool o
   client.set_write_timeout(_config.timeoutSeconds, 0);
   auto res = client.Get(url->path.c_str());
   if (!res) {
-    Debug::LogWarning("Remote configuration fetch from " + _config.url + " failed: " + httplib::to_string(res.error()));
+    Debug::LogWarning("Remote configuration fetch from " + _config.url +
+                      " failed: " + httplib::to_string(res.error()));
     return o;
   }
   if (res->status == 429) {
     o.failure = FetchFailureReason::Throttled;
-    o.throttledUntil = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-                                          RetryAfterSeconds(res->get_header_value("Retry-After"))));
+    o.throttledUntil =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                           RetryAfterSeconds(res->get_header_value("Retry-After"))));
     return o;
   }
   if (res->status != 200) {
@@ -158,7 +163,8 @@ DesktopRemoteConfigService::Outcome DesktopRemoteConfigService::FetchHttp(bool o
 
 std::chrono::system_clock::time_point DesktopRemoteConfigService::ThrottledUntil() const {
   std::lock_guard lock(_mutex);
-  return _info.lastFetchFailureReason == FetchFailureReason::Throttled ? _info.throttledEndTime : Clock::time_point{};
+  return _info.lastFetchFailureReason == FetchFailureReason::Throttled ? _info.throttledEndTime
+                                                                       : Clock::time_point{};
 }
 
 void DesktopRemoteConfigService::Apply(const Outcome& o) {
@@ -225,8 +231,8 @@ void DesktopRemoteConfigService::LoadStore() {
     }
   }
   if (!ok) {
-    Debug::LogError("Remote configuration file " + _config.storePath + " is damaged; kept as " + _config.storePath +
-                    ".damaged, starting without activated values");
+    Debug::LogError("Remote configuration file " + _config.storePath + " is damaged; kept as " +
+                    _config.storePath + ".damaged, starting without activated values");
     KeepAsDamaged(_config.storePath);
     return;
   }

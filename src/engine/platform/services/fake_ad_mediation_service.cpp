@@ -13,13 +13,16 @@ AdInfo InfoOf(const std::string& unit) {
 }
 }  // namespace
 
-void FakeAdMediationService::Initialize(const std::vector<std::string>& adUnits, std::function<void()> onStarted) {
+void FakeAdMediationService::Initialize(const std::vector<std::string>& adUnits,
+                                        std::function<void()> onStarted) {
   ++initializeCalls;
   initializedUnits = adUnits;
   _onStarted = std::move(onStarted);
 }
 
-void FakeAdMediationService::LoadRewardedAd(const std::string& unit) { loads.push_back({unit, Time::time()}); }
+void FakeAdMediationService::LoadRewardedAd(const std::string& unit) {
+  loads.push_back({unit, Time::time()});
+}
 
 void FakeAdMediationService::ShowRewardedAd(const std::string& unit, const std::string&, const std::string&) {
   shows.push_back(unit);

@@ -19,16 +19,21 @@ class FakeAdMediationService : public IAdMediationService {
     /// Game time of the request, seconds.
     double time;
   };
+  /// Service-wide and per-unit extra parameters as set.
   std::map<std::string, std::string> extra;
   std::map<std::string, std::map<std::string, std::string>> unitExtra;
+  /// The declared consent, and whether it was declared at all.
   bool hasUserConsent = false;
   bool consentDeclared = false;
   bool doNotSell = true;
   std::string userId;
+  /// The units given to Initialize, and how often it was called.
   std::vector<std::string> initializedUnits;
   int initializeCalls = 0;
   int debuggerShown = 0;
+  /// Every load request, in order.
   std::vector<Load> loads;
+  /// Every show request, in order.
   std::vector<std::string> shows;
   /// Units that report ready (a delivered load adds its unit, a show removes it).
   std::set<std::string> ready;
@@ -42,7 +47,8 @@ class FakeAdMediationService : public IAdMediationService {
   void SetUserId(const std::string& id) override { userId = id; }
   void Initialize(const std::vector<std::string>& adUnits, std::function<void()> onStarted) override;
   void ShowMediationDebugger() override { ++debuggerShown; }
-  void SetRewardedAdExtraParameter(const std::string& unit, const std::string& key, const std::string& value) override {
+  void SetRewardedAdExtraParameter(const std::string& unit, const std::string& key,
+                                   const std::string& value) override {
     unitExtra[unit][key] = value;
   }
   void LoadRewardedAd(const std::string& unit) override;
@@ -50,7 +56,8 @@ class FakeAdMediationService : public IAdMediationService {
   void ShowRewardedAd(const std::string& unit, const std::string& placement = "",
                       const std::string& customData = "") override;
   void SetRewardedNotices(RewardedAdNotices n) override { notices = std::move(n); }
-  void SetRewardedRevenuePaidHandler(std::function<void(const std::string&, const AdInfo&)> handler) override {
+  void SetRewardedRevenuePaidHandler(
+      std::function<void(const std::string&, const AdInfo&)> handler) override {
     revenuePaid = std::move(handler);
   }
 
@@ -67,6 +74,7 @@ class FakeAdMediationService : public IAdMediationService {
   /// The unit of the latest load request ("" when none).
   std::string lastLoad() const { return loads.empty() ? "" : loads.back().unit; }
 
+  /// The handlers the game registered.
   RewardedAdNotices notices;
   std::function<void(const std::string&, const AdInfo&)> revenuePaid;
 

@@ -13,8 +13,11 @@ class FakeAnalyticsService : public IAnalyticsService {
     std::string name;
     std::vector<AnalyticsParameter> parameters;
   };
+  /// Start() calls so far.
   int starts = 0;
+  /// The last timeout set, seconds.
   double sessionTimeout = 0;
+  /// Every event, in the order sent.
   std::vector<Event> events;
 
   void Start() override { ++starts; }

@@ -14,10 +14,14 @@ class FakeAttributionService : public IAttributionService {
     std::string name;
     std::map<std::string, std::string> values;
   };
+  /// The last host set.
   std::string host;
+  /// Start() calls so far.
   int starts = 0;
   bool revenueStarted = false;
+  /// Every event, in the order sent.
   std::vector<Event> events;
+  /// Every revenue record, in the order sent.
   std::vector<AdRevenueRecord> revenues;
 
   void SetHost(const std::string& h) override { host = h; }

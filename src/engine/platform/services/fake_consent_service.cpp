@@ -2,7 +2,8 @@
 
 namespace engine {
 
-void FakeConsentService::RequestConsentInfoUpdate(const ConsentRequestParameters& parameters, ConsentCallback done) {
+void FakeConsentService::RequestConsentInfoUpdate(const ConsentRequestParameters& parameters,
+                                                  ConsentCallback done) {
   requests.push_back(parameters);
   if (!updateError) {
     _status = formRequired ? ConsentStatus::Required : ConsentStatus::NotRequired;

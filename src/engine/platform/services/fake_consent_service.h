@@ -21,6 +21,7 @@ class FakeConsentService : public IConsentService {
   /// What the player answered on the form.
   bool agreedOnForm = true;
 
+  /// Every info update request, and form loads so far.
   std::vector<ConsentRequestParameters> requests;
   int formLoads = 0;
 

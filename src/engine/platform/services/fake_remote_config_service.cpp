@@ -2,7 +2,8 @@
 
 namespace engine {
 
-FakeRemoteConfigService::FetchOutcome FakeRemoteConfigService::Served(std::map<std::string, std::string> values) {
+FakeRemoteConfigService::FetchOutcome FakeRemoteConfigService::Served(
+    std::map<std::string, std::string> values) {
   FetchOutcome o;
   o.values = std::move(values);
   return o;

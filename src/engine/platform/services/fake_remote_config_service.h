@@ -28,13 +28,16 @@ class FakeRemoteConfigService : public IRemoteConfigService {
   /// A failed fetch for this reason.
   static FetchOutcome Failed(FetchFailureReason reason);
 
+  /// What the dependency check answers.
   DependencyStatus dependencyStatus = DependencyStatus::Available;
+  /// The outcomes of the coming fetches, first one first.
   std::deque<FetchOutcome> script;
   /// The activated set (preset it for values kept from an earlier run).
   std::map<std::string, std::string> active;
   /// While true, callbacks wait in held() until CompleteHeld().
   bool holdCallbacks = false;
 
+  /// Calls so far: dependency checks, fetches (by the cache age asked for), activations.
   int dependencyChecks = 0;
   std::vector<double> fetchCacheAges;
   int activations = 0;
@@ -47,6 +50,7 @@ class FakeRemoteConfigService : public IRemoteConfigService {
 
   /// Runs the held callbacks in order (those they hold anew wait for the next call).
   void CompleteHeld();
+  /// Callbacks waiting for CompleteHeld().
   size_t heldCount() const { return _held.size(); }
 
  private:

@@ -51,7 +51,8 @@ void JsonLinesChannel::Flush() {
     retries = !_retry.empty();
   }
   if (batch.empty() && !retries) return;
-  _worker->Post([this, batch = std::move(batch), url = _config.uploadUrl]() mutable { Upload(std::move(batch), url); });
+  _worker->Post(
+      [this, batch = std::move(batch), url = _config.uploadUrl]() mutable { Upload(std::move(batch), url); });
 }
 
 int JsonLinesChannel::uploadedCount() const {

@@ -24,7 +24,8 @@ class ServiceWorker {
 
   /// Queues a job; safe from any thread.
   void Post(std::function<void()> job);
-  /// Waits up to `seconds` of real time on the worker thread; false when it ended early because the worker stops.
+  /// Waits up to `seconds` of real time on the worker thread; false when it ended early because the worker
+  /// stops.
   bool SleepFor(double seconds);
   /// True once the owner is stopping the worker (long jobs check it).
   bool stopping() const;

@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kServed = R"({"num": 2.9, "flag": true, "text": "2,5,10", "doc": {"a": [1, 2]}, "gone": null})";
+constexpr const char* kServed =
+    R"({"num": 2.9, "flag": true, "text": "2,5,10", "doc": {"a": [1, 2]}, "gone": null})";
 
 class PlatformRemoteConfigTest : public EngineTest {
  protected:
