@@ -98,6 +98,21 @@ struct Worker : Component {
   }
 };
 
+// Starts its waits from inside Update, the frame stage before routines resume.
+struct StartsInUpdate : Component {
+  int startAtFrame = 2;
+  void Update() override {
+    if (Time::frameCount() != startAtFrame) return;
+    StartRoutine(WaitFrame());
+    StartRoutine(WaitGame(0));
+    StartRoutine(Ready());
+  }
+  Routine Ready() {
+    co_await WaitUntil([] { return true; });
+    Log("until");
+  }
+};
+
 class TimeRoutineTest : public EngineTest {
  protected:
   void SetUp() override {
@@ -140,6 +155,14 @@ TEST_F(TimeRoutineTest, StartRunsAtOnceAndNestedRoutinesRunToTheirEnd) {
   EXPECT_EQ(g_log,
             (std::vector<std::string>{"child1.end@12", "child1.freed", "parent.end@12", "parent.freed"}));
   EXPECT_EQ(Routines::Get().Count(), 0);
+}
+
+TEST_F(TimeRoutineTest, EveryWaitBegunInUpdateGivesUpTheRestOfThatFrame) {
+  node->AddComponent<StartsInUpdate>();
+  Frames(2);
+  EXPECT_TRUE(g_log.empty());
+  Frames(1);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"next@3", "game@3", "until@3"}));
 }
 
 TEST_F(TimeRoutineTest, WaitUntilIsAskedFromTheNextFrameAfterUpdate) {

@@ -57,14 +57,20 @@ TEST_F(TimeSequenceTest, AppendJoinInsertIntervalsAndCallbacksLandOnTheTimeline)
 
 TEST_F(TimeSequenceTest, LaterStepsStartFromWhereEarlierOnesEndedAndRestartRewinds) {
   SequencePtr s = DOTween::Sequence();
-  s->Append(MoveX(4, 0.5f))->Append(MoveX(2, 0.5f))->AppendCallback(Mark("loop"))->SetLoops(2);
-  Seconds(0.75f);
-  EXPECT_NEAR(P().x, 3, 1e-3);  // second step runs 4 -> 2
-  Seconds(0.5f);                // t = 1.25: the second loop rewound to 0 and runs 0 -> 4 again
-  EXPECT_NEAR(P().x, 2, 1e-3);
+  s->AppendInterval(0.25f)
+      ->Append(MoveX(4, 0.5f))
+      ->Append(MoveX(2, 0.5f))
+      ->AppendCallback(Mark("loop"))
+      ->SetLoops(2);
+  Seconds(1);
+  EXPECT_NEAR(P().x, 3, 1e-3);  // the second step runs 4 -> 2
+  Frames(20);                   // t = 1.33: the second loop's opening interval
+  EXPECT_NEAR(P().x, 0, 1e-3);  // rewound to the first step's start value
+  Frames(25);                   // t = 1.75
+  EXPECT_NEAR(P().x, 2, 1e-3);  // 0 -> 4 again, halfway
   Seconds(0.75f);
   EXPECT_FLOAT_EQ(P().x, 2);
-  EXPECT_EQ(events, (std::vector<std::string>{"loop@60", "loop@120"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"loop@75", "loop@150"}));
 }
 
 TEST_F(TimeSequenceTest, EndlessLoopsKeepGoingUntilKilled) {
