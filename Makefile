@@ -42,7 +42,9 @@ bench: build
 
 fuzz: setup
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSALON_FUZZ=ON -DSALON_TESTS=OFF >/dev/null
-	@cmake --build build-fuzz -j$(JOBS)
+	@cmake --build build-fuzz -j$(JOBS) --target nrbf_reader_fuzz
+	@mkdir -p build-fuzz/corpus
+	@build-fuzz/nrbf_reader_fuzz -max_total_time=$${FUZZ_SECONDS:-60} -max_len=4096 build-fuzz/corpus fuzz/corpus/nrbf_reader
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
