@@ -10,7 +10,9 @@ void BackgroundScaler::Awake() {
   _oriScale = node()->localScale();
 }
 
-void BackgroundScaler::OnEnable() { StartRoutine(Fit()); }
+void BackgroundScaler::OnEnable() {
+  StartRoutine(Fit());
+}
 
 Routine BackgroundScaler::Fit() {
   co_await WaitForSeconds(kDelay);

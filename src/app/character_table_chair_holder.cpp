@@ -19,7 +19,9 @@ void CharacterTableChairHolder::OnDestroy() {
   if (_move) _move->Kill();
 }
 
-void CharacterTableChairHolder::OnEnable() { StartRoutine(Fit()); }
+void CharacterTableChairHolder::OnEnable() {
+  StartRoutine(Fit());
+}
 
 Routine CharacterTableChairHolder::Fit() {
   co_await WaitForSeconds(kDelay);

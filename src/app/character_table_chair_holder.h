@@ -22,7 +22,8 @@ class CharacterTableChairHolder : public Singleton<CharacterTableChairHolder> {
   void MoveUp(float distance);
   /// Slides it back to its rest position.
   void MoveDown();
-  /// World units the holder moves for `distance` canvas units (canvas `canvasHeight` high, camera size `orthoSize`).
+  /// World units the holder moves for `distance` canvas units (canvas `canvasHeight` high, camera size
+  /// `orthoSize`).
   static float CanvasToWorld(float distance, float canvasHeight, float orthoSize);
 
   void Awake() override;

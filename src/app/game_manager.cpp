@@ -13,6 +13,8 @@
 #include "engine/platform/application.h"
 #include "engine/platform/debug_log.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/services/consent_service.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
@@ -20,7 +22,6 @@
 #include "services/consent_manager.h"
 #include "services/cv_data.h"
 #include "services/cv_services.h"
-#include "engine/platform/services/consent_service.h"
 #include "services/mediation_manager.h"
 #include "services/remote_services_manager.h"
 
@@ -36,12 +37,17 @@ namespace {
 constexpr float kRemoteReadyLoadingTime = 3;
 // Seconds the bar runs on after the consent form closed.
 constexpr float kConsentClosedLoadingTime = 10;
+// Seconds a seasonal effect is run ahead when it comes on, in steps of this size.
+constexpr float kEffectPrewarm = 16;
+constexpr float kPrewarmStep = 0.1f;
 }  // namespace
 
 GameManager::GameManager() = default;
 GameManager::~GameManager() = default;
 
-bool GameManager::IsDeviceTablet() { return ScreenFit::IsTabletScreen(Screen::width(), Screen::height()); }
+bool GameManager::IsDeviceTablet() {
+  return ScreenFit::IsTabletScreen(Screen::width(), Screen::height());
+}
 
 void GameManager::Awake() {
   instance = this;
@@ -66,8 +72,11 @@ void GameManager::OnDestroy() {
 
 void GameManager::CompareVersion() {
   if (!DataManager) return;
-  if (DataManager->CurrentVersion().empty()) _isNewUser = true;
+  const std::string last = DataManager->CurrentVersion();
+  if (last.empty()) _isNewUser = true;
   DataManager->SetCurrentVersion(Application::version());
+  Debug::Log(_isNewUser ? "First run of version " + Application::version()
+                        : "Returning player (last run: version " + last + ")");
 }
 
 void GameManager::Start() {
@@ -130,10 +139,20 @@ void GameManager::ChangeTheme(Configs::ThemeType type) {
   if (DataManager) DataManager->SetThemeType(static_cast<int>(type));
   // The interface and salon background re-skin joins here with the seasonal themes.
   const bool snow = type == Configs::ThemeType::CHRISTMAS || type == Configs::ThemeType::RED_SANTA;
-  for (Node* n : snowEffects)
-    if (n) n->SetActive(snow);
-  if (leafEffect) leafEffect->SetActive(type == Configs::ThemeType::HALLOWEEN);
+  for (Node* n : snowEffects) ShowEffect(n, snow);
+  ShowEffect(leafEffect, type == Configs::ThemeType::HALLOWEEN);
   if (AudioManager::inst) AudioManager::inst->ChangeBGM();
+}
+
+void GameManager::ShowEffect(Node* effect, bool on) {
+  if (!effect || effect->activeSelf() == on) return;
+  effect->SetActive(on);
+  if (!on) return;
+  // an effect that comes on starts already falling over the whole view, not from the top edge
+  for (ParticleSystem* ps : effect->GetComponentsInChildren<ParticleSystem>()) {
+    ps->Play(false);
+    for (float t = 0; t < kEffectPrewarm; t += kPrewarmStep) ps->Simulate(kPrewarmStep);
+  }
 }
 
 int GameManager::FirstCustomerFor(int gameplayNew) {

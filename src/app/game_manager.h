@@ -77,6 +77,7 @@ class GameManager : public engine::Component {
   engine::Routine WaitForRemoteAndConsent();
   engine::Routine Delay(float seconds, std::function<void()> callback);
   void StartConsent();
+  static void ShowEffect(engine::Node* effect, bool on);
   /// The three consent callbacks: settled (starts the rewarded videos), before a form may appear (pauses the
   /// bar), after the form flow (resumes it; 10 s more when a form was on screen).
   static void OnConsentSettled();

@@ -1,5 +1,6 @@
 #include "app/game_scene.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/audio_manager.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/rect_transform.h"
 #include "home/home_layout_builder.h"
 #include "home/home_ui_controller.h"
+#include "home/portrait_builder.h"
 
 using namespace engine;
 
@@ -32,6 +34,8 @@ namespace {
 
 // The salon is authored in the Christmas set, the theme of a first start; the theme switch re-skins it.
 constexpr const char* kBlurBackground = "Salon/Christmas/salonBgBlur";
+// Customers whose portrait pictures are loaded in one build step.
+constexpr size_t kPortraitsPerStep = 3;
 
 // What the steps hand on to each other while the scene is built.
 struct Parts {
@@ -88,6 +92,11 @@ void BuildSalon(Scene& scene, GameManager* gm) {
   auto* sr = blur->AddComponent<SpriteRenderer>();
   sr->sprite = Resources::Load<Sprite>(kBlurBackground);
   sr->sortingLayerName = "Background";
+  // wide screens (tablets) see more than the picture's 10.8 units across: start it large enough to cover
+  const float viewWidth = 2 * ScreenFit::kMinCameraSize * static_cast<float>(Screen::width()) /
+                          static_cast<float>(std::max(1, Screen::height()));
+  const float cover = std::max(1.0f, viewWidth / 10.8f);
+  blur->SetLocalScale({cover, cover, 1});
   blur->AddComponent<BackgroundScaler>();
   blur->SetActive(false);
   gm->blurBackground = blur;
@@ -140,14 +149,24 @@ void BuildOverlay(Parts& parts) {
 
 std::vector<SceneManager::BuildStep> GameSceneSteps() {
   auto parts = std::make_shared<Parts>();
-  return {
+  std::vector<SceneManager::BuildStep> steps = {
       [parts](Scene& s) {
         *parts = {};
         BuildManagers(s, *parts);
       },
       [parts](Scene& s) { BuildCanvas(s, *parts); },
-      [parts](Scene&) { parts->ui->HomeUI = BuildHomeLayout(parts->canvas->node(), HomeLayout::Classic); },
-      [parts](Scene&) { parts->ui->HomeUINew = BuildHomeLayout(parts->canvas->node(), HomeLayout::New); },
-      [parts](Scene&) { BuildOverlay(*parts); },
   };
+  // decoding the portraits' pictures is the slow part: a few customers a frame keeps the bar moving
+  const std::vector<int>& roster = RosterOrder();
+  for (size_t i = 0; i < roster.size(); i += kPortraitsPerStep)
+    steps.push_back([i, &roster](Scene&) {
+      for (size_t k = i; k < std::min(roster.size(), i + kPortraitsPerStep); ++k)
+        PreloadPortraitArt(roster[k]);
+    });
+  steps.push_back(
+      [parts](Scene&) { parts->ui->HomeUI = BuildHomeLayout(parts->canvas->node(), HomeLayout::Classic); });
+  steps.push_back(
+      [parts](Scene&) { parts->ui->HomeUINew = BuildHomeLayout(parts->canvas->node(), HomeLayout::New); });
+  steps.push_back([parts](Scene&) { BuildOverlay(*parts); });
+  return steps;
 }

@@ -1,6 +1,8 @@
 // The game's boot: the catalogue, the toast canvas and the services layer
 // survive every scene; the loading scene is built at once and shows from
 // the first frame, and it prepares the game scene behind its bar.
+#include "app/game_scenes.h"
+
 #include "app/boot.h"
 #include "app/game_scene.h"
 #include "app/loading_scene.h"
@@ -20,9 +22,11 @@ constexpr int kLoadingScene = 0;
 constexpr int kGameScene = 1;
 
 void DeclareSortingLayers() {
-  SortingLayers::Set({"Background", "Default", "Furniture", "Back Hair", "Character", "Eyes", "Face", "Front Hair",
-                      "Accessories", "Effects"});
+  SortingLayers::Set({"Background", "Default", "Furniture", "Back Hair", "Character", "Eyes", "Face",
+                      "Front Hair", "Accessories", "Effects"});
 }
+
+}  // namespace
 
 void CreateSurvivors() {
   if (!GameReference::instance) {
@@ -37,14 +41,16 @@ void CreateSurvivors() {
   });
 }
 
-}  // namespace
-
-void RegisterGameScenes(const CommandLine& cl) {
+void RegisterSceneBuilds() {
   DeclareSortingLayers();
   SceneManager& scenes = SceneManager::Get();
   scenes.Register(kLoadingScene, "Loading", {[](Scene& s) { BuildLoadingScene(s); }});
   scenes.Register(kGameScene, "Game", GameSceneSteps());
+}
+
+void RegisterGameScenes(const CommandLine& cl) {
+  RegisterSceneBuilds();
   CreateSurvivors();
   CorvaneSDK::ServicesLayer::Boot({cl.remoteConfigUrl, cl.analyticsUrl});
-  scenes.LoadScene(kLoadingScene);
+  SceneManager::Get().LoadScene(kLoadingScene);
 }

@@ -19,8 +19,10 @@ using namespace UiFactory;
 namespace {
 
 void BuildBar(Node* root, LoadingUI* loading) {
-  Image* frame = MakeImage("BarFrame", root, "UI/Loading/loadingBarFrame", Anchor::Bottom, {0, 430}, {780, 96});
-  Image* fill = MakeImage("BarFill", frame->node(), "UI/Loading/loadingBarFill", Anchor::Center, {0, 0}, {744, 60});
+  Image* frame =
+      MakeImage("BarFrame", root, "UI/Loading/loadingBarFrame", Anchor::Bottom, {0, 430}, {780, 96});
+  Image* fill =
+      MakeImage("BarFill", frame->node(), "UI/Loading/loadingBarFill", Anchor::Center, {0, 0}, {744, 60});
   fill->SetType(Image::Type::Filled);
   fill->SetFillMethod(Image::FillMethod::Horizontal);
   fill->SetFillOrigin(static_cast<int>(Image::OriginHorizontal::Left));
@@ -51,7 +53,8 @@ LoadingUI* BuildLoadingScene(Scene& scene) {
       ->SetEase(Ease::InOutSine)
       ->SetLoops(-1, LoopType::Yoyo);
   BuildBar(root, loading);
-  MakeText("Tip", root, "Tip: rub the tools over the hair to style it!", 36, Color::white(), Anchor::Bottom,
-           {0, 250}, {960, 60});
+  Text* tip = MakeText("Tip", root, "Tip: rub the tools over the hair to style it!", 38, UiFactory::kInk,
+                       Anchor::Bottom, {0, 250}, {960, 60});
+  tip->SetOutline(Color::clear(), 0);
   return loading;
 }

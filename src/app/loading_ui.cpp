@@ -37,11 +37,14 @@ void LoadingUI::Awake() {
   SceneManager::Get().DontDestroyOnLoad(node());
 }
 
-void LoadingUI::OnDestroy() { CorvaneSDK::CV_Singleton<LoadingUI>::OnDestroy(); }
+void LoadingUI::OnDestroy() {
+  CorvaneSDK::CV_Singleton<LoadingUI>::OnDestroy();
+}
 
 void LoadingUI::RequestCameraPermission() {
   // The selfie camera is the only thing behind a permission. Desktop webcams need no runtime grant, so there
-  // is nothing to ask here; a phone build asks for "android.permission.CAMERA" without waiting for the answer.
+  // is nothing to ask here; a phone build asks for "android.permission.CAMERA" without waiting for the
+  // answer.
 }
 
 void LoadingUI::Start() {
@@ -70,12 +73,13 @@ float LoadingUI::fillAmount() const {
 }
 
 bool LoadingUI::GameSceneReady() {
-  bool ready = isGameSceneReady ? isGameSceneReady()
-                                : _op && _op->isDone && GameManager::instance && GameManager::instance->IsStarted();
+  bool ready = isGameSceneReady
+                   ? isGameSceneReady()
+                   : _op && _op->isDone && GameManager::instance && GameManager::instance->IsStarted();
   if (ready && !_readyLogged) {
     _readyLogged = true;
-    Debug::Log("Game scene ready after " + std::to_string(Time::frameCount() - _loadStartFrame) + " frames (" +
-               std::to_string(static_cast<long>(NowMs() - _loadStartReal)) + " ms)");
+    Debug::Log("Game scene ready after " + std::to_string(Time::frameCount() - _loadStartFrame) +
+               " frames (" + std::to_string(static_cast<long>(NowMs() - _loadStartReal)) + " ms)");
   }
   return ready;
 }

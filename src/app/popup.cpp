@@ -12,14 +12,20 @@
 using namespace engine;
 
 void Popup::Awake() {
-  if (!_rectTransform) _rectTransform = RectTransform::Of(node());
-  if (_panel) {
-    _panelRest = _panel->localPosition();
-    if (!_panel->GetComponent<CanvasGroup>()) _panel->AddComponent<CanvasGroup>();
-  }
+  SetUpParts();
 }
 
-CanvasGroup* Popup::PanelGroup() const { return _panel ? _panel->GetComponent<CanvasGroup>() : nullptr; }
+void Popup::SetUpParts() {
+  if (_partsSet || !_panel) return;
+  _partsSet = true;
+  if (!_rectTransform) _rectTransform = RectTransform::Of(node());
+  _panelRest = _panel->localPosition();
+  if (!_panel->GetComponent<CanvasGroup>()) _panel->AddComponent<CanvasGroup>();
+}
+
+CanvasGroup* Popup::PanelGroup() const {
+  return _panel ? _panel->GetComponent<CanvasGroup>() : nullptr;
+}
 
 float Popup::PanelAlpha() const {
   CanvasGroup* g = PanelGroup();
@@ -30,7 +36,9 @@ void Popup::SetPanelAlpha(float a) {
   if (CanvasGroup* g = PanelGroup()) g->SetAlpha(a);
 }
 
-float Popup::MaskAlpha() const { return _mask ? _mask->color().a : 0; }
+float Popup::MaskAlpha() const {
+  return _mask ? _mask->color().a : 0;
+}
 
 void Popup::SetMaskAlpha(float a) {
   if (!_mask) return;
@@ -39,9 +47,12 @@ void Popup::SetMaskAlpha(float a) {
   _mask->SetColor(c);
 }
 
-float Popup::RectHeight() const { return _rectTransform ? _rectTransform->rect().height : 0; }
+float Popup::RectHeight() const {
+  return _rectTransform ? _rectTransform->rect().height : 0;
+}
 
 void Popup::StopAnimation() {
+  SetUpParts();
   if (_anim) _anim->Kill();
   _anim.reset();
 }
@@ -60,6 +71,7 @@ void Popup::Finish(bool deactivate, const Callback& callback) {
 }
 
 void Popup::Reset() {
+  SetUpParts();
   SetMaskAlpha(0);
   SetPanelAlpha(0);
   if (_panel) {
@@ -84,9 +96,11 @@ void Popup::OnShow() {
   if (_panel) _panel->SetLocalScale({1.5f, 1.5f, 1});
   NewAnimation()
       ->Append(DOScale(_panel, 1.0f, kFadeTime)->SetEase(Ease::OutSine))
-      ->Join(DOFade(node(), [this] { return PanelAlpha(); }, [this](float a) { SetPanelAlpha(a); }, 1, kFadeTime))
-      ->Join(DOFade(node(), [this] { return MaskAlpha(); }, [this](float a) { SetMaskAlpha(a); }, _targetAlpha,
-                    kFadeTime))
+      ->Join(DOFade(
+          node(), [this] { return PanelAlpha(); }, [this](float a) { SetPanelAlpha(a); }, 1, kFadeTime))
+      ->Join(DOFade(
+          node(), [this] { return MaskAlpha(); }, [this](float a) { SetMaskAlpha(a); }, _targetAlpha,
+          kFadeTime))
       ->OnComplete([this] { Finish(false, {}); });
 }
 
@@ -99,8 +113,10 @@ void Popup::OnFadeOut(Callback callback) {
   _isAllowClick = false;
   NewAnimation()
       ->Append(DOScale(_panel, 1.5f, kFadeTime)->SetEase(Ease::OutSine))
-      ->Join(DOFade(node(), [this] { return PanelAlpha(); }, [this](float a) { SetPanelAlpha(a); }, 0, kFadeTime))
-      ->Join(DOFade(node(), [this] { return MaskAlpha(); }, [this](float a) { SetMaskAlpha(a); }, 0, kFadeTime))
+      ->Join(DOFade(
+          node(), [this] { return PanelAlpha(); }, [this](float a) { SetPanelAlpha(a); }, 0, kFadeTime))
+      ->Join(DOFade(
+          node(), [this] { return MaskAlpha(); }, [this](float a) { SetMaskAlpha(a); }, 0, kFadeTime))
       ->OnComplete([this, callback] { Finish(true, callback); });
 }
 
@@ -108,7 +124,8 @@ void Popup::OnMoveToTarget(Node* target, Callback callback) {
   _isAllowClick = false;
   auto seq = NewAnimation();
   seq->Append(DOScale(_panel, 0.0f, kMoveTime)->SetEase(Ease::OutSine))
-      ->Join(DOFade(node(), [this] { return PanelAlpha(); }, [this](float a) { SetPanelAlpha(a); }, 0, kMoveTime));
+      ->Join(DOFade(
+          node(), [this] { return PanelAlpha(); }, [this](float a) { SetPanelAlpha(a); }, 0, kMoveTime));
   if (target && _panel) seq->Join(DOMove(_panel, target->position(), kMoveTime));
   seq->OnComplete([this, callback] { Finish(true, callback); });
 }
@@ -123,10 +140,12 @@ void Popup::OnMoveUp(Callback callback) {
   }
   NewAnimation()
       ->Append(DOLocalMove(_panel, _panelRest, kMoveTime))
-      ->Insert(0, DOFade(node(), [this] { return PanelAlpha(); }, [this](float a) { SetPanelAlpha(a); }, 1,
-                         kFadeTime))
-      ->Insert(0, DOFade(node(), [this] { return MaskAlpha(); }, [this](float a) { SetMaskAlpha(a); },
-                         _targetAlpha, kFadeTime))
+      ->Insert(0, DOFade(
+                      node(), [this] { return PanelAlpha(); }, [this](float a) { SetPanelAlpha(a); }, 1,
+                      kFadeTime))
+      ->Insert(0, DOFade(
+                      node(), [this] { return MaskAlpha(); }, [this](float a) { SetMaskAlpha(a); },
+                      _targetAlpha, kFadeTime))
       ->OnComplete([this, callback] { Finish(false, callback); });
 }
 

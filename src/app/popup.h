@@ -53,7 +53,8 @@ class Popup : public engine::Component {
   void OnMoveDown(Callback callback = {});
   /// The close button: "Button", then OnHide.
   virtual void OnClickClose();
-  /// Fills a popup that shows state (the daily reward, the theme shop); the show operations that say so call it.
+  /// Fills a popup that shows state (the daily reward, the theme shop); the show operations that say so call
+  /// it.
   virtual void Init() {}
 
   /// The panel's rest position (local to the popup), taken when the popup was created.
@@ -72,9 +73,12 @@ class Popup : public engine::Component {
 
  private:
   engine::CanvasGroup* PanelGroup() const;
+  /// Takes the panel's rest position and gives it its group opacity, once the panel is known.
+  void SetUpParts();
   engine::SequencePtr NewAnimation();
   void Finish(bool deactivate, const Callback& callback);
 
   engine::Vector3 _panelRest{};
+  bool _partsSet = false;
   engine::SequencePtr _anim;
 };

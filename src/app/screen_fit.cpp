@@ -9,7 +9,9 @@ float CanvasMatchFor(int width, int height) {
   return static_cast<float>(width) / static_cast<float>(height) > kReferenceAspect ? 1.0f : 0.0f;
 }
 
-float CameraSizeFor(float canvasHeight) { return std::clamp(canvasHeight / 200.0f, kMinCameraSize, kMaxCameraSize); }
+float CameraSizeFor(float canvasHeight) {
+  return std::clamp(canvasHeight / 200.0f, kMinCameraSize, kMaxCameraSize);
+}
 
 bool IsTabletScreen(int width, int height) {
   if (width <= 0 || height <= 0) return false;

@@ -16,7 +16,9 @@ void Toast::ShowToast(const std::string& message) {
   n->SetLocalScale({1, 1, 1});
   if (_canvasGroup) {
     CanvasGroup* g = _canvasGroup;
-    DOFade(n, [g] { return g->alpha(); }, [g](float a) { g->SetAlpha(a); }, 0, 0.5f)->SetDelay(1);
+    DOFade(
+        n, [g] { return g->alpha(); }, [g](float a) { g->SetAlpha(a); }, 0, 0.5f)
+        ->SetDelay(1);
   }
   DOTween::Sequence(n)
       ->Append(DOScale(n, 1.3f, 0.25f)->SetEase(Ease::OutSine))

@@ -74,7 +74,9 @@ void UIController::SetBlockScreen(bool on) {
   if (on) blockScreen->node()->SetAsLastSibling();
 }
 
-float UIController::GetCanvasScale() const { return canvas ? canvas->node()->localScale().x : 1; }
+float UIController::GetCanvasScale() const {
+  return canvas ? canvas->node()->localScale().x : 1;
+}
 
 float UIController::GetCanvasScaleFactor() const {
   return oriCanvasScaleX != 0 ? GetCanvasScale() / oriCanvasScaleX : 1;

@@ -1,5 +1,7 @@
 #include "app/ui_factory.h"
 
+#include <algorithm>
+
 #include "engine/render/sprite.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/node.h"
@@ -32,7 +34,9 @@ void Stretch(RectTransform* rt, float inset) {
   rt->SetOffsetMax({-inset, -inset});
 }
 
-std::shared_ptr<Sprite> LoadSprite(const std::string& path) { return Resources::Load<Sprite>(path); }
+std::shared_ptr<Sprite> LoadSprite(const std::string& path) {
+  return path.empty() ? nullptr : Resources::Load<Sprite>(path);
+}
 
 Vector2 SpriteSize(const std::string& path) {
   auto s = LoadSprite(path);
@@ -55,8 +59,8 @@ Image* MakeImage(const std::string& name, Node* parent, const std::string& path,
   return AttachImage(MakeRect(name, parent, anchor, pos, size), path);
 }
 
-Image* MakeImageNative(const std::string& name, Node* parent, const std::string& path, Vector2 anchor, Vector2 pos,
-                       float scale) {
+Image* MakeImageNative(const std::string& name, Node* parent, const std::string& path, Vector2 anchor,
+                       Vector2 pos, float scale) {
   return MakeImage(name, parent, path, anchor, pos, SpriteSize(path) * scale);
 }
 
@@ -73,13 +77,13 @@ Text* MakeText(const std::string& name, Node* parent, const std::string& text, i
   t->SetFontSize(fontSize);
   t->SetColor(color);
   t->SetAlignment(align);
-  t->SetOutline(kInk, 4);
+  t->SetOutline(kInk, std::max(2.0f, static_cast<float>(fontSize) / 16));
   t->SetRaycastTarget(false);
   return t;
 }
 
-Button* MakeButton(const std::string& name, Node* parent, const std::string& path, Vector2 anchor, Vector2 pos,
-                   Vector2 size) {
+Button* MakeButton(const std::string& name, Node* parent, const std::string& path, Vector2 anchor,
+                   Vector2 pos, Vector2 size) {
   Image* img = MakeImage(name, parent, path, anchor, pos, size);
   img->SetRaycastTarget(true);
   Button* b = img->node()->AddComponent<Button>();

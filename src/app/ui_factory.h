@@ -39,7 +39,7 @@ engine::RectTransform* MakeRect(const std::string& name, engine::Node* parent, e
 engine::RectTransform* MakeStretch(const std::string& name, engine::Node* parent, float inset = 0);
 /// Makes a rectangle fill its parent, `inset` inside every edge.
 void Stretch(engine::RectTransform* rt, float inset = 0);
-/// The sprite at a resource path; null (and one log line from the loader) when it is missing.
+/// The sprite at a resource path; null (and one log line from the loader) when it is missing; null for "".
 std::shared_ptr<engine::Sprite> LoadSprite(const std::string& path);
 /// Size in canvas units of the sprite at `path` (zero when it is missing).
 engine::Vector2 SpriteSize(const std::string& path);

@@ -40,8 +40,8 @@ void RegisterToastPrefab() {
     auto* fit = n->AddComponent<ContentSizeFitter>();
     fit->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
     fit->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
-    Text* text = UiFactory::MakeText("Text", n, "", 48, Color::white(), UiFactory::Anchor::Center, {0, 0},
-                                     {300, 60});
+    Text* text =
+        UiFactory::MakeText("Text", n, "", 48, Color::white(), UiFactory::Anchor::Center, {0, 0}, {300, 60});
     text->SetOutline(Color::clear(), 0);
     text->SetHorizontalOverflow(Text::HorizontalWrapMode::Overflow);
     auto* toast = n->AddComponent<Toast>();

@@ -7,8 +7,8 @@
 
 struct VisitHooks {
   /// Starts a visit with customer `id` (not a replay): the game controller activated and initialised, the
-  /// gameplay screen activated, initialised and animated in, the picker on page 1, and the customer swaying in
-  /// from the right (`fromRight`) or the left.
+  /// gameplay screen activated, initialised and animated in, the picker on page 1, and the customer swaying
+  /// in from the right (`fromRight`) or the left.
   std::function<void(int id, bool fromRight)> beginVisit;
   /// Offers the Halloween theme once a visit from the roster is under way (its own conditions apply).
   std::function<void()> offerHalloween;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/audio_manager.h"
-#include "app/game_manager.h"
 #include "app/button_zoom.h"
+#include "app/game_manager.h"
 #include "core/enums.h"
 #include "core/game_reference.h"
 #include "core/user_data.h"
@@ -20,8 +20,8 @@ using namespace engine;
 
 namespace {
 // Seconds between winks for customer ids 0-22 (ids 6-11 exist in the table though no customer uses them).
-constexpr float kWinkPause[] = {1,   5, 3.5f, 2, 8.5f, 7,    1, 5, 3.5f, 2,    8.5f, 7,
-                                3, 5.5f, 3.5f, 5, 2, 4, 6.5f, 4.5f, 3, 4, 5};
+constexpr float kWinkPause[] = {1, 5,    3.5f, 2, 8.5f, 7, 1,    5,    3.5f, 2, 8.5f, 7,
+                                3, 5.5f, 3.5f, 5, 2,    4, 6.5f, 4.5f, 3,    4, 5};
 constexpr int kFaceNormal = static_cast<int>(FACE_TYPE::normal);
 constexpr int kFaceWink = static_cast<int>(FACE_TYPE::wink1);
 }  // namespace
@@ -31,7 +31,9 @@ float HomeItemController::WinkPause(int id) {
   return kWinkPause[id];
 }
 
-void HomeItemController::ShowHomeWinkWink() { randTime = WinkPause(faceId); }
+void HomeItemController::ShowHomeWinkWink() {
+  randTime = WinkPause(faceId);
+}
 
 void HomeItemController::OnEnable() {
   ShowHolder(false);

@@ -1,7 +1,7 @@
 #include "home/home_layout_builder.h"
 
-#include "app/ui_factory.h"
 #include "app/button_zoom.h"
+#include "app/ui_factory.h"
 #include "core/configs.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
@@ -38,14 +38,14 @@ struct LayoutLook {
 LayoutLook LookOf(HomeLayout layout) {
   if (layout == HomeLayout::Classic) {
     PortraitStyle card;
-    card.size = {540, 800};
+    card.size = {600, 880};
     card.card = "UI/Common/panelWhite";
-    return {"HomeUI", "Choose a Customer", "UI/Theme/Christmas/Popup2", 900, -30, card, {48, 0}, 1};
+    return {"HomeUI", "Choose a Customer", "UI/Theme/Christmas/Popup2", 960, -80, card, {48, 0}, 1};
   }
   PortraitStyle card;
   card.size = {350, 520};
   card.card = "UI/Common/panelCream";
-  card.windowInset = 20;
+  card.windowInset = 24;
   card.nameFontSize = 36;
   card.nameTagHeight = 78;
   return {"HomeUINew", "Who's Next?", "UI/Theme/Christmas/Popup2", 1120, -110, card, {30, 44}, 2};
@@ -60,7 +60,8 @@ Button* CornerButton(const char* name, Node* parent, const char* sprite, Vector2
 void BuildHeader(Node* root, const LayoutLook& look) {
   MakeImage("Lights", root, "UI/Theme/Christmas/XmasDecor5", Anchor::Top, {0, -92}, {620, 130});
   Image* ribbon = MakeImage("Title", root, look.ribbon, Anchor::Top, {0, -300}, {760, 180});
-  Text* title = MakeText("Text", ribbon->node(), look.title, 60, Color::white(), Anchor::Center, {0, 18}, {600, 100});
+  Text* title =
+      MakeText("Text", ribbon->node(), look.title, 56, Color::white(), Anchor::Center, {0, 18}, {600, 100});
   title->SetHorizontalOverflow(Text::HorizontalWrapMode::Overflow);
   MakeImage("Holly", ribbon->node(), "UI/Theme/Christmas/XmasDecor1", Anchor::TopLeft, {70, -28}, {126, 91});
 }
@@ -114,8 +115,8 @@ Node* BuildRoster(Node* root, HomeUIController* home, const LayoutLook& look) {
 }  // namespace
 
 const std::vector<int>& RosterOrder() {
-  static const std::vector<int> order = {0,  1,  2,  3,  4,  5,  12, 13, 14, 15,
-                                         16, 17, 18, 19, 20, 21, 22, HomeItemController::kSelfieId};
+  static const std::vector<int> order = {0,  1,  2,  3,  4,  5,  12, 13, 14,
+                                         15, 16, 17, 18, 19, 20, 21, 22, HomeItemController::kSelfieId};
   return order;
 }
 
@@ -130,9 +131,11 @@ HomeUIController* BuildHomeLayout(Node* canvas, HomeLayout layout) {
 
   BuildHeader(root, look);
   BuildRoster(root, home, look);
-  MakeText("Hint", root, "Swipe to meet more guests", 40, Color::white(), Anchor::Bottom, {0, 250}, {900, 70});
+  MakeText("Hint", root, "Swipe to meet more guests", 40, Color::white(), Anchor::Bottom, {0, 250},
+           {900, 70});
 
-  home->btnDaily = CornerButton("btnDaily", root, "UI/Theme/Christmas/IconDaily", Anchor::TopLeft, {130, -150});
+  home->btnDaily =
+      CornerButton("btnDaily", root, "UI/Theme/Christmas/IconDaily", Anchor::TopLeft, {130, -150});
   home->btnSetting =
       CornerButton("btnSetting", root, "UI/Theme/Christmas/IconSetting", Anchor::TopRight, {-130, -150});
   home->btnDaily->onClick.AddListener([home] { home->OnClickDaily(); });

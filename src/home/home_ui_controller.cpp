@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/audio_manager.h"
+#include "app/button_zoom.h"
 #include "app/game_manager.h"
 #include "app/ui_controller.h"
-#include "app/button_zoom.h"
 #include "core/data_manager.h"
 #include "core/user_data.h"
 #include "engine/physics/box_collider2d.h"
@@ -38,18 +38,26 @@ namespace {
   return gm && gm->DataManager ? *gm->DataManager : fallback;
 }
 
-UIController* Ui() { return GameManager::instance ? GameManager::instance->uiController : nullptr; }
+UIController* Ui() {
+  return GameManager::instance ? GameManager::instance->uiController : nullptr;
+}
 
 void Play(const char* sound) {
   if (AudioManager::inst) AudioManager::inst->Play(sound);
 }
 
-Node* NodeOf(Button* b) { return b ? b->node() : nullptr; }
+Node* NodeOf(Button* b) {
+  return b ? b->node() : nullptr;
+}
 
 }  // namespace
 
-bool HomeUIController::IsNewUser() const { return Data().IsNewUser(); }
-void HomeUIController::SetIsNewUser(bool v) { Data().SetIsNewUser(v); }
+bool HomeUIController::IsNewUser() const {
+  return Data().IsNewUser();
+}
+void HomeUIController::SetIsNewUser(bool v) {
+  Data().SetIsNewUser(v);
+}
 
 float HomeUIController::PixelsPerWorldUnit() {
   Camera* cam = Camera::main();
@@ -227,7 +235,9 @@ void HomeUIController::BeginDragScroll() {
                        ->Join(DOMoveX(btnSetting->node(), defaultPosBtnSetting.x + slide, kButtonSlideTime));
 }
 
-void HomeUIController::EndDragScroll() { StartRoutine(EndDragRoutine()); }
+void HomeUIController::EndDragScroll() {
+  StartRoutine(EndDragRoutine());
+}
 
 Routine HomeUIController::EndDragRoutine() {
   SequencePtr slideOut = buttonSequence;
@@ -245,8 +255,9 @@ Routine HomeUIController::EndDragRoutine() {
 void HomeUIController::StartVisit(int id, bool fromRoster) {
   GameManager* gm = GameManager::instance;
   if (!gm || !gm->visit.CanStartVisit()) {
-    Debug::LogWarning("Customer " + std::to_string(id) +
-                      " cannot come in yet: the gameplay screen is not in the game; staying on the home screen");
+    Debug::LogWarning(
+        "Customer " + std::to_string(id) +
+        " cannot come in yet: the gameplay screen is not in the game; staying on the home screen");
     return;
   }
   UIController* ui = gm->uiController;

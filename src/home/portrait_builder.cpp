@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/ui_factory.h"
 #include "app/button_zoom.h"
+#include "app/ui_factory.h"
 #include "core/game_reference.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/platform/debug_log.h"
@@ -32,8 +32,8 @@ constexpr float kFaceWidth = 640, kFaceHeight = 680, kLayerSize = 800;
 // Pixels from the face centre up to the top of the tallest hair.
 constexpr float kHairAbove = 330;
 // Share of the back layer's height (from its bottom) drawn longer, and by how much.
-constexpr float kBackSplit = 0.25f;
-constexpr float kBackStretch = 1.35f;
+constexpr float kBackSplit = 0.2f;
+constexpr float kBackStretch = 1.8f;
 
 // What the roster needs from a customer's data file.
 struct CustomerLook {
@@ -50,7 +50,8 @@ CustomerLook ReadLook(int faceId) {
   if (!asset) return look;
   nlohmann::json j = nlohmann::json::parse(asset->text, nullptr, false);
   if (!j.is_object()) {
-    Debug::LogWarning(GameReference::CharacterPath(faceId) + " is not a customer record; portrait left plain");
+    Debug::LogWarning(GameReference::CharacterPath(faceId) +
+                      " is not a customer record; portrait left plain");
     return look;
   }
   look.name = j.value("name", "");
@@ -86,8 +87,8 @@ void BuildBackLayer(Node* window, const std::string& path, Vector2 face, float s
   const float topEdge = face.y + h * s / 2;
   Image* upper = MakeImage("Back", window, "", Anchor::Center, {face.x, topEdge - topH / 2}, {w * s, topH});
   upper->SetSprite(top);
-  Image* lower = MakeImage("BackEnds", window, "", Anchor::Center,
-                           {face.x, topEdge - topH - bottomH / 2 + s}, {w * s, bottomH});
+  Image* lower = MakeImage("BackEnds", window, "", Anchor::Center, {face.x, topEdge - topH - bottomH / 2 + s},
+                           {w * s, bottomH});
   lower->SetSprite(bottom);
 }
 
@@ -103,7 +104,8 @@ void BuildCustomerLayers(Node* window, Vector2 inner, const PortraitStyle& style
     clothes->rectTransform()->SetAnchoredPosition({0, face.y - look.neckDrop * s});
     item->clothes = clothes;
   }
-  item->faceImg = Layer("Face", window, GameReference::FacePath(faceId, 0), face, {kFaceWidth * s, kFaceHeight * s});
+  item->faceImg =
+      Layer("Face", window, GameReference::FacePath(faceId, 0), face, {kFaceWidth * s, kFaceHeight * s});
   Layer("Front", window, look.front, face, {kLayerSize * s, kLayerSize * s});
 }
 
@@ -116,14 +118,24 @@ void BuildSelfieLayers(Node* window, Vector2 inner) {
 
 }  // namespace
 
+void PreloadPortraitArt(int faceId) {
+  if (faceId == HomeItemController::kSelfieId) return;
+  const CustomerLook look = ReadLook(faceId);
+  for (const std::string& path : {look.back, look.front, look.clothes, GameReference::FacePath(faceId, 0),
+                                  GameReference::FacePath(faceId, 5)})
+    LoadSprite(path);
+}
+
 Color PortraitTint(int faceId) {
-  static constexpr Color kTints[] = {Color::FromHex(0xffe3ef), Color::FromHex(0xe6e0ff), Color::FromHex(0xdff4ea),
-                                     Color::FromHex(0xfff1d6), Color::FromHex(0xdcefff), Color::FromHex(0xffe0d9)};
+  static constexpr Color kTints[] = {Color::FromHex(0xffe3ef), Color::FromHex(0xe6e0ff),
+                                     Color::FromHex(0xdff4ea), Color::FromHex(0xfff1d6),
+                                     Color::FromHex(0xdcefff), Color::FromHex(0xffe0d9)};
   const int n = static_cast<int>(std::size(kTints));
   return kTints[((faceId % n) + n) % n];
 }
 
-HomeItemController* BuildPortrait(Node* parent, int faceId, const PortraitStyle& style, HomeUIController* home) {
+HomeItemController* BuildPortrait(Node* parent, int faceId, const PortraitStyle& style,
+                                  HomeUIController* home) {
   const bool selfie = faceId == HomeItemController::kSelfieId;
   const std::string name = selfie ? "ItemSelfie" : "Item" + std::to_string(faceId);
   Button* button = MakeButton(name, parent, style.card, Anchor::Center, {0, 0}, style.size);
@@ -139,7 +151,8 @@ HomeItemController* BuildPortrait(Node* parent, int faceId, const PortraitStyle&
   Node* holder = MakeStretch("ItemHolder", card)->node();
   item->itemHolder = holder;
   const Vector2 inner = style.size - Vector2{2 * style.windowInset, 2 * style.windowInset};
-  Image* window = MakeImage("Window", holder, "UI/Common/panelInset", Anchor::Center, {0, 0}, inner);
+  // a square photo window inside the card's white margin, clipped to its edges
+  Image* window = MakeImage("Window", holder, "UI/Common/pixelWhite", Anchor::Center, {0, 0}, inner);
   window->SetColor(PortraitTint(faceId));
   window->node()->AddComponent<RectMask2D>();
   CustomerLook look;
@@ -158,8 +171,9 @@ HomeItemController* BuildPortrait(Node* parent, int faceId, const PortraitStyle&
            {tag.x - 40, tag.y});
 
   const float star = style.size.x * 0.17f;
-  Image* starImg = MakeImage("Star", holder, "UI/Theme/Christmas/HomeStar3", Anchor::TopLeft,
-                             {style.windowInset + star * 0.35f, -style.windowInset - star * 0.35f}, {star, star});
+  Image* starImg =
+      MakeImage("Star", holder, "UI/Theme/Christmas/HomeStar3", Anchor::TopLeft,
+                {style.windowInset + star * 0.35f, -style.windowInset - star * 0.35f}, {star, star});
   starImg->node()->AddComponent<StarTwinkle>();
   item->starAnim = starImg->node();
 

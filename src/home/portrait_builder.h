@@ -23,7 +23,7 @@ struct PortraitStyle {
   /// 9-sliced card picture.
   std::string card = "UI/Common/panelWhite";
   /// Inset of the picture window from the card's edge.
-  float windowInset = 26;
+  float windowInset = 34;
   /// Face width as a share of the window width.
   float faceShare = 0.86f;
   int nameFontSize = 48;
@@ -33,6 +33,10 @@ struct PortraitStyle {
 /// Builds the card for customer `faceId` (or 100 for the selfie card) under `parent`, owned by `home`.
 HomeItemController* BuildPortrait(engine::Node* parent, int faceId, const PortraitStyle& style,
                                   HomeUIController* home);
+
+/// Loads (into the resource cache) the pictures customer `faceId`'s card shows, so the scene build can spread
+/// the decoding over several frames.
+void PreloadPortraitArt(int faceId);
 
 /// The soft window colour behind customer `faceId`.
 engine::Color PortraitTint(int faceId);

@@ -6,7 +6,9 @@
 
 using namespace engine;
 
-void StarTwinkle::Awake() { _rest = node()->localScale(); }
+void StarTwinkle::Awake() {
+  _rest = node()->localScale();
+}
 
 void StarTwinkle::OnEnable() {
   node()->SetLocalScale(_rest);

@@ -1,0 +1,115 @@
+// One portrait of the roster: its wink pace, the wink loop on the face
+// picture, the "new" badge, and the 2 s guard against double taps.
+#include "home/home_item_controller.h"
+
+#include "app/game_boot_fixture.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+#include "home/home_layout_builder.h"
+
+using namespace engine;
+
+namespace {
+
+class HomeItemControllerTest : public GameBootTest {
+ protected:
+  HomeItemController* Portrait(int faceId) const {
+    for (HomeItemController* item : home()->itemHomeList)
+      if (item->faceId == faceId) return item;
+    return nullptr;
+  }
+  /// Counts the visits the portraits start.
+  void CountVisits() {
+    gm()->visit.beginVisit = [this](int id, bool) { visits.push_back(id); };
+  }
+  std::vector<int> visits;
+};
+
+TEST_F(HomeItemControllerTest, WinkPauseFollowsTheTablePerCustomer) {
+  struct Case {
+    int id;
+    float pause;
+  };
+  for (Case c : {Case{0, 1}, Case{1, 5}, Case{4, 8.5f}, Case{5, 7}, Case{6, 1}, Case{11, 7}, Case{12, 3},
+                 Case{13, 5.5f}, Case{16, 2}, Case{18, 6.5f}, Case{22, 5}, Case{23, 3}, Case{-1, 3},
+                 Case{HomeItemController::kSelfieId, 3}}) {
+    EXPECT_EQ(HomeItemController::WinkPause(c.id), c.pause) << c.id;
+  }
+}
+
+TEST_F(HomeItemControllerTest, PortraitWinksAfterItsPauseForAFifthOfASecond) {
+  ASSERT_TRUE(BootToHome());
+  HomeItemController* lupra = Portrait(4);  // 8.5 s between winks
+  ASSERT_NE(lupra, nullptr);
+  EXPECT_EQ(lupra->randTime, 8.5f);
+  lupra->Wink(lupra->faceId);
+  auto face = [lupra] { return lupra->faceImg->sprite() ? lupra->faceImg->sprite()->name : std::string(); };
+  Frames(1);
+  EXPECT_EQ(face(), "head05_a");
+  Run(8.4f);
+  EXPECT_EQ(face(), "head05_a");
+  Run(0.15f);
+  EXPECT_EQ(face(), "head05_aa");
+  Run(0.2f);
+  EXPECT_EQ(face(), "head05_a");
+  Run(8.5f);  // and again, endlessly
+  EXPECT_EQ(face(), "head05_aa");
+  lupra->StopWink();
+  EXPECT_EQ(face(), "head05_a");
+  Run(9);
+  EXPECT_EQ(face(), "head05_a");
+}
+
+TEST_F(HomeItemControllerTest, SelfiePortraitHasNoClothesNoBadgeAndNoWink) {
+  ASSERT_TRUE(BootToHome());
+  HomeItemController* selfie = Portrait(HomeItemController::kSelfieId);
+  ASSERT_NE(selfie, nullptr);
+  selfie->Init();
+  EXPECT_EQ(selfie->mysequence, nullptr);
+  EXPECT_FALSE(selfie->_newImage->activeSelf());
+  Run(0.6f);
+  selfie->OnClickItem(HomeItemController::kSelfieId);
+  EXPECT_EQ(EventCount("ev_selfie_click"), 1);
+}
+
+TEST_F(HomeItemControllerTest, NewBadgeShowsUntilTheCustomerIsChosenOnce) {
+  Boot();
+  ASSERT_TRUE(RunUntil([] { return UserData::Instance != nullptr; }, 5));
+  UserData::Instance->isNewCharacter = {20, 18, -1, 18};
+  ASSERT_TRUE(RunUntil([] { return LoadingUI::Instance()->IsLoadingComplete(); }));
+  CountVisits();
+  HomeItemController* maelis = Portrait(18);
+  EXPECT_TRUE(maelis->_newImage->activeSelf());
+  EXPECT_FALSE(Portrait(17)->_newImage->activeSelf());
+  maelis->OnClickItem(18);
+  EXPECT_FALSE(maelis->_newImage->activeSelf());
+  EXPECT_TRUE(Portrait(20)->_newImage->activeSelf());
+  EXPECT_EQ(UserData::Instance->isNewCharacter, (std::vector<int>{20, -1, -1, -1}));
+  // saved at once: after a restart only the customer not chosen yet carries the badge
+  Restart();
+  ASSERT_TRUE(BootToHome());
+  EXPECT_FALSE(Portrait(18)->_newImage->activeSelf());
+  EXPECT_TRUE(Portrait(20)->_newImage->activeSelf());
+}
+
+TEST_F(HomeItemControllerTest, TapsWithinTwoSecondsOfATapAreIgnored) {
+  ASSERT_TRUE(BootToHome());
+  CountVisits();
+  HomeItemController* kovia = Portrait(3);
+  kovia->OnClickItem(3);
+  Run(0.5f);
+  kovia->OnClickItem(3);  // double tap: ignored
+  Run(0.5f);
+  ASSERT_EQ(visits, (std::vector<int>{3}));
+  EXPECT_EQ(EventCount("ev_choose_character_4"), 1);
+  // the visit took the home screen away; the guard still ends on time
+  EXPECT_FALSE(home()->node()->activeSelf());
+  Run(1.1f);
+  EXPECT_FALSE(kovia->_isBlockInput);
+  home()->node()->SetActive(true);
+  kovia->OnClickItem(3);
+  Run(0.7f);
+  EXPECT_EQ(visits, (std::vector<int>{3, 3}));
+}
+
+}  // namespace
