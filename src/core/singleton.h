@@ -2,12 +2,7 @@
 // loaded scenes or made on first use, and nothing is handed out once the
 // game is quitting.
 #pragma once
-#include <string>
-#include <typeinfo>
-
-#include "engine/scene/node.h"
-#include "engine/scene/scene.h"
-#include "engine/scene/scene_manager.h"
+#include "engine/scene/find_or_create.h"
 
 template <class T>
 class Singleton : public engine::Component {
@@ -33,17 +28,7 @@ class Singleton : public engine::Component {
   }
 
  protected:
-  static T* FindOrCreate() {
-    for (engine::Scene* s : engine::SceneManager::Get().LoadedScenes())
-      for (auto& r : s->roots())
-        if (T* t = r->template GetComponentInChildren<T>(true)) return t;
-    return engine::Node::Create(TypeName())->template AddComponent<T>();
-  }
-  static std::string TypeName() {
-    std::string n = typeid(T).name();
-    while (!n.empty() && n[0] >= '0' && n[0] <= '9') n.erase(0, 1);  // mangled length prefix
-    return n;
-  }
+  static T* FindOrCreate() { return engine::FindOrCreateComponent<T>(); }
   static inline T* _instance = nullptr;
   static inline bool _quitting = false;
 };

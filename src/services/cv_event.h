@@ -1,43 +1,11 @@
 // A list of callbacks the services layer raises (services ready, ad state
-// changed). Listeners run in the order they were added; one added or
-// removed while the list is raised takes effect from the next raise.
+// changed): the engine's callback list under the layer's own name.
 #pragma once
-#include <functional>
-#include <utility>
-#include <vector>
+#include "engine/bus/callback_list.h"
 
 namespace CorvaneSDK {
 
 template <class... Args>
-class CV_Event {
- public:
-  using Callback = std::function<void(Args...)>;
-
-  /// Adds a listener; the returned id removes it again.
-  int Add(Callback cb) {
-    _listeners.push_back({++_nextId, std::move(cb)});
-    return _nextId;
-  }
-  /// Removes the listener with this id (unknown ids are ignored).
-  void Remove(int id) {
-    std::erase_if(_listeners, [id](const Entry& e) { return e.id == id; });
-  }
-  bool HasListeners() const { return !_listeners.empty(); }
-  void Clear() { _listeners.clear(); }
-  /// Calls every listener.
-  void Invoke(Args... args) const {
-    std::vector<Entry> snapshot = _listeners;
-    for (const Entry& e : snapshot)
-      if (e.fn) e.fn(args...);
-  }
-
- private:
-  struct Entry {
-    int id;
-    Callback fn;
-  };
-  std::vector<Entry> _listeners;
-  int _nextId = 0;
-};
+using CV_Event = engine::CallbackList<Args...>;
 
 }  // namespace CorvaneSDK

@@ -3,12 +3,7 @@
 // destroyed the quitting flag is set, so nothing recreates a manager while
 // the game shuts down.
 #pragma once
-#include <string>
-#include <typeinfo>
-
-#include "engine/scene/node.h"
-#include "engine/scene/scene.h"
-#include "engine/scene/scene_manager.h"
+#include "engine/scene/find_or_create.h"
 
 namespace CorvaneSDK {
 
@@ -40,28 +35,7 @@ class CV_Singleton : public engine::Component {
   }
 
  protected:
-  static T* FindOrCreate() {
-    for (engine::Scene* s : engine::SceneManager::Get().LoadedScenes())
-      for (auto& r : s->roots())
-        if (T* t = r->template GetComponentInChildren<T>(true); t && !t->isDestroyed()) return t;
-    return engine::Node::Create(TypeName())->template AddComponent<T>();
-  }
-  static std::string TypeName() {
-    std::string n = typeid(T).name();
-    // mangled "N10CorvaneSDK6SDKManagerE": keep the last name
-    std::string last;
-    for (size_t i = 0; i < n.size();) {
-      if (n[i] < '0' || n[i] > '9') {
-        ++i;
-        continue;
-      }
-      size_t len = 0;
-      while (i < n.size() && n[i] >= '0' && n[i] <= '9') len = len * 10 + static_cast<size_t>(n[i++] - '0');
-      last = n.substr(i, len);
-      i += len;
-    }
-    return last.empty() ? n : last;
-  }
+  static T* FindOrCreate() { return engine::FindOrCreateComponent<T>(); }
   static inline T* _instance = nullptr;
   static inline bool _quitting = false;
 };
