@@ -13,6 +13,7 @@ using namespace engine;
 
 void BootGame(const CommandLine& cl) {
   BuildSettings::LoadDefault();
+  for (const std::string& kv : cl.settings) BuildSettings::Override(kv);
   Application::SetVersion(BuildSettings::GetString("version", Application::version()));
   Application::SetIdentifier(BuildSettings::GetString("identifier", Application::identifier()));
   if (cl.demo) {

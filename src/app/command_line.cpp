@@ -18,6 +18,7 @@ const char* CommandLineUsage() {
          "  --remote-config URL     fetch remote configuration over HTTP\n"
          "  --analytics-url URL     post analytics events in batches\n"
          "  --offline               report no network\n"
+         "  --setting KEY=VALUE     override a build setting for this run\n"
          "  --demo                  boot the engine demonstration scene instead of the game\n";
 }
 
@@ -57,7 +58,14 @@ bool ParseCommandLine(int argc, char** argv, CommandLine* o, std::string* error)
     else if (a == "--assets") { if (!value(&o->assets)) return false; }
     else if (a == "--remote-config") { if (!value(&o->remoteConfigUrl)) return false; }
     else if (a == "--analytics-url") { if (!value(&o->analyticsUrl)) return false; }
-    else if (a == "--seed") { if (!number(&n)) return false; o->seed = static_cast<std::uint64_t>(n); }
+    else if (a == "--setting") {
+      if (!value(&s)) return false;
+      if (s.find('=') == std::string::npos || s[0] == '=') {
+        *error = "--setting needs KEY=VALUE, not '" + s + "'";
+        return false;
+      }
+      o->settings.push_back(s);
+    } else if (a == "--seed") { if (!number(&n)) return false; o->seed = static_cast<std::uint64_t>(n); }
     else if (a == "--frames") { if (!number(&n)) return false; o->frames = static_cast<long>(n); }
     else if (a == "--size") {
       if (!value(&s)) return false;

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct CommandLine {
   bool headless = false;
@@ -14,6 +15,8 @@ struct CommandLine {
   std::uint64_t seed = 1;
   long frames = 0;
   int width = 0, height = 0;
+  /// "KEY=VALUE" overrides of build settings for this run.
+  std::vector<std::string> settings;
 };
 
 /// Fills *out; false with the reason in *error for an unknown option or a bad value.

@@ -20,14 +20,17 @@ ConsentFormOverlay* ConsentFormOverlay::Open(std::function<void(std::optional<bo
   Node* backdrop = OverlayKit::FullScreen("Backdrop", root, Color(0, 0, 0, 0.7f))->node();
   auto* form = root->AddComponent<ConsentFormOverlay>();
   form->_answered = std::move(answered);
-  Node* panel = OverlayKit::Panel("Panel", backdrop, {0, 0}, {920, 900}, Color::FromHex(0x3A2F4A))->node();
-  OverlayKit::Label("Title", panel, {0, 330}, {820, 110}, "Your privacy", 64);
-  Text* body = OverlayKit::Label("Body", panel, {0, 70}, {800, 380}, kBody, 38);
+  Node* panel =
+      OverlayKit::Panel("Panel", backdrop, {0, 0}, {920, 900}, Color::white(), "UI/Common/panelCream")->node();
+  const Color ink = Color::FromHex(0x5a3550);
+  OverlayKit::Label("Title", panel, {0, 330}, {820, 110}, "Your privacy", 64)->SetColor(ink);
+  Text* body = OverlayKit::Label("Body", panel, {0, 70}, {780, 380}, kBody, 38);
   body->SetHorizontalOverflow(Text::HorizontalWrapMode::Wrap);
-  OverlayKit::TextButton("btnAgree", panel, {0, -220}, {640, 120}, "Agree", Color::FromHex(0xEC407A),
-                         [form] { form->Answer(true); });
-  OverlayKit::TextButton("btnDecline", panel, {0, -365}, {640, 110}, "Decline", Color::FromHex(0x5C4F6E),
-                         [form] { form->Answer(false); });
+  body->SetColor(ink);
+  OverlayKit::TextButton("btnAgree", panel, {0, -190}, {640, 130}, "Agree", Color::white(),
+                         [form] { form->Answer(true); }, "UI/Common/btnPillPink");
+  OverlayKit::TextButton("btnDecline", panel, {0, -335}, {640, 120}, "Decline", Color::white(),
+                         [form] { form->Answer(false); }, "UI/Common/btnPillGrey");
   return form;
 }
 

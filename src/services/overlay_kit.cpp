@@ -1,6 +1,8 @@
 #include "services/overlay_kit.h"
 
 #include "engine/platform/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
@@ -34,12 +36,18 @@ Image* OverlayKit::FullScreen(const std::string& name, Node* parent, Color color
   return img;
 }
 
-Image* OverlayKit::Panel(const std::string& name, Node* parent, Vector2 pos, Vector2 size, Color color) {
+Image* OverlayKit::Panel(const std::string& name, Node* parent, Vector2 pos, Vector2 size, Color color,
+                         const std::string& sprite) {
   RectTransform* rt = RectTransform::Create(name, parent);
   rt->SetSizeDelta(size);
   rt->SetAnchoredPosition(pos);
   Image* img = rt->node()->AddComponent<Image>();
   img->SetColor(color);
+  // the overlays also run without the game's assets (tests): look before loading, so nothing is logged
+  if (!sprite.empty() && Resources::Resolve(sprite, {".png"})) {
+    img->SetSprite(Resources::Load<Sprite>(sprite));
+    img->SetType(Image::Type::Sliced);
+  }
   return img;
 }
 
@@ -58,8 +66,9 @@ Text* OverlayKit::Label(const std::string& name, Node* parent, Vector2 pos, Vect
 }
 
 Button* OverlayKit::TextButton(const std::string& name, Node* parent, Vector2 pos, Vector2 size,
-                               const std::string& caption, Color color, std::function<void()> onClick) {
-  Image* img = Panel(name, parent, pos, size, color);
+                               const std::string& caption, Color color, std::function<void()> onClick,
+                               const std::string& sprite) {
+  Image* img = Panel(name, parent, pos, size, color, sprite);
   auto* b = img->node()->AddComponent<Button>();
   b->SetTargetGraphic(img);
   b->onClick.AddListener(std::move(onClick));

@@ -26,16 +26,18 @@ struct OverlayKit {
   static engine::Node* CreateCanvas(const std::string& name);
   /// A solid image filling its parent; it takes every touch, so nothing below reacts.
   static engine::Image* FullScreen(const std::string& name, engine::Node* parent, engine::Color color);
-  /// A solid image of `size` at `pos` from its parent's centre.
+  /// An image of `size` at `pos` from its parent's centre, tinted `color`: the sliced interface picture at
+  /// `sprite` when the assets have it, a solid colour otherwise.
   static engine::Image* Panel(const std::string& name, engine::Node* parent, engine::Vector2 pos,
-                              engine::Vector2 size, engine::Color color);
+                              engine::Vector2 size, engine::Color color, const std::string& sprite = "");
   /// A centred label that does not take touches.
   static engine::Text* Label(const std::string& name, engine::Node* parent, engine::Vector2 pos,
                              engine::Vector2 size, const std::string& text, int fontSize);
   /// A button with a centred caption; onClick runs on the main thread when it is tapped.
   static engine::Button* TextButton(const std::string& name, engine::Node* parent, engine::Vector2 pos,
                                     engine::Vector2 size, const std::string& caption, engine::Color color,
-                                    std::function<void()> onClick);
+                                    std::function<void()> onClick,
+                                    const std::string& sprite = "UI/Common/btnPillWhite");
 };
 
 }  // namespace CorvaneSDK

@@ -53,4 +53,13 @@ bool BuildSettings::GetBool(const std::string& k, bool def) {
 const nlohmann::json& BuildSettings::All() { return g_settings; }
 void BuildSettings::Set(nlohmann::json s) { g_settings = std::move(s); }
 
+bool BuildSettings::Override(const std::string& assignment) {
+  size_t eq = assignment.find('=');
+  if (eq == std::string::npos || eq == 0) return false;
+  std::string key = assignment.substr(0, eq), text = assignment.substr(eq + 1);
+  nlohmann::json v = nlohmann::json::parse(text, nullptr, false);
+  g_settings[key] = v.is_discarded() ? nlohmann::json(text) : v;
+  return true;
+}
+
 }  // namespace engine

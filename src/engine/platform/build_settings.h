@@ -21,6 +21,9 @@ class BuildSettings {
   static const nlohmann::json& All();
   /// Replaces the settings (tests).
   static void Set(nlohmann::json settings);
+  /// Overrides one value for this run ("KEY=VALUE" from the command line); VALUE is read as JSON when it
+  /// parses, else as text. False, with nothing changed, when there is no "=" or no key.
+  static bool Override(const std::string& assignment);
 };
 
 }  // namespace engine
