@@ -103,8 +103,10 @@ int main(int argc, char** argv) {
   gc.width = cl.width > 0 ? cl.width : (cl.headless ? 1080 : 540);
   gc.height = cl.height > 0 ? cl.height : (cl.headless ? 1920 : 960);
   if (!Graphics::Get().Init(gc)) {
-    std::fprintf(stderr, "salon: cannot open the %s output: %s\n", cl.headless ? "headless" : "window", SDL_GetError());
-    if (!cl.headless) std::fprintf(stderr, "Run headless instead: salon --headless --scenario FILE --out DIR\n");
+    std::fprintf(stderr, "salon: cannot open the %s output: %s\n", cl.headless ? "headless" : "window",
+                 SDL_GetError());
+    if (!cl.headless)
+      std::fprintf(stderr, "Run headless instead: salon --headless --scenario FILE --out DIR\n");
     return 1;
   }
   if (!cl.headless) Audio::InitDevice();
@@ -118,7 +120,8 @@ int main(int argc, char** argv) {
         [](const std::string& file) {
           auto shot = Graphics::Get().ReadScreen();
           return shot && shot->SavePng(file);
-        }, NodeScreenPoint);
+        },
+        NodeScreenPoint);
   }
 
   using clock = std::chrono::steady_clock;
@@ -154,9 +157,11 @@ int main(int argc, char** argv) {
 
   int code = 0;
   if (runner) {
-    for (const auto& f : runner->failures()) std::fprintf(stderr, "salon: %s: %s\n", cl.scenario.c_str(), f.c_str());
+    for (const auto& f : runner->failures())
+      std::fprintf(stderr, "salon: %s: %s\n", cl.scenario.c_str(), f.c_str());
     code = runner->failures().empty() ? 0 : 1;
-    std::printf("scenario %s: %zu failed, %ld frames\n", cl.scenario.c_str(), runner->failures().size(), frames);
+    std::printf("scenario %s: %zu failed, %ld frames\n", cl.scenario.c_str(), runner->failures().size(),
+                frames);
   }
   ShutdownGame();
   Audio::Shutdown();

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/user_data.h"
 #include "core/data_manager.h"
+#include "core/user_data.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/platform/debug_log.h"
@@ -18,7 +18,9 @@ using engine::Resources;
 
 AudioManager* AudioManager::inst = nullptr;
 
-static bool IsMusic(const std::string& n) { return n == "BGM" || n == "BGMChristmas" || n == "BGMHalloween"; }
+static bool IsMusic(const std::string& n) {
+  return n == "BGM" || n == "BGMChristmas" || n == "BGMHalloween";
+}
 
 void AudioManager::LoadSoundTable() {
   soundList.clear();
@@ -66,7 +68,8 @@ void AudioManager::SetUp() {
       s.source = _defaultAudioSourceLoop;
     } else {
       if (!_defaultAudioSourceSingle)
-        _defaultAudioSourceSingle = engine::Node::Create("One-shot player", node())->AddComponent<AudioSource>();
+        _defaultAudioSourceSingle =
+            engine::Node::Create("One-shot player", node())->AddComponent<AudioSource>();
       s.source = _defaultAudioSourceSingle;
     }
     s.source->clip = Resources::Load<engine::AudioClip>("Sounds/" + s.clipName);
@@ -136,4 +139,6 @@ void AudioManager::ChangeBGM() {
   stopMusic(isStopMusic ? -1 : 1, false);
 }
 
-void AudioManager::RandomSoundClickItem() { Play(engine::Random::RangeInclusive(0, 1) == 0 ? "Acc1" : "Acc2"); }
+void AudioManager::RandomSoundClickItem() {
+  Play(engine::Random::RangeInclusive(0, 1) == 0 ? "Acc1" : "Acc2");
+}

@@ -32,7 +32,8 @@ class AudioManager : public engine::Component {
   bool isStopMusic = false;
   std::string _bgmDefault = "BGM";
 
-  /// Reads the sound table ("Sounds/SoundTable") into soundList; rows that are not records are skipped with a log line.
+  /// Reads the sound table ("Sounds/SoundTable") into soundList; rows that are not records are skipped with a
+  /// log line.
   void LoadSoundTable();
   void Awake() override;
   void Start() override;

@@ -1,13 +1,13 @@
 #include "app/boot.h"
 
 #include "engine/platform/application.h"
-#include "services/services_layer.h"
 #include "engine/platform/build_settings.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "services/services_layer.h"
 
 using namespace engine;
 

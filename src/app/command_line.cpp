@@ -46,28 +46,44 @@ bool ParseCommandLine(int argc, char** argv, CommandLine* o, std::string* error)
     };
     long long n = 0;
     std::string s;
-    if (a == "--headless") o->headless = true;
-    else if (a == "--help" || a == "-h") o->help = true;
-    else if (a == "--realtime") o->realtime = true;
-    else if (a == "--fresh-data") o->freshData = true;
-    else if (a == "--offline") o->offline = true;
-    else if (a == "--demo") o->demo = true;
-    else if (a == "--scenario") { if (!value(&o->scenario)) return false; }
-    else if (a == "--out") { if (!value(&o->outDir)) return false; }
-    else if (a == "--data-dir") { if (!value(&o->dataDir)) return false; }
-    else if (a == "--assets") { if (!value(&o->assets)) return false; }
-    else if (a == "--remote-config") { if (!value(&o->remoteConfigUrl)) return false; }
-    else if (a == "--analytics-url") { if (!value(&o->analyticsUrl)) return false; }
-    else if (a == "--setting") {
+    if (a == "--headless")
+      o->headless = true;
+    else if (a == "--help" || a == "-h")
+      o->help = true;
+    else if (a == "--realtime")
+      o->realtime = true;
+    else if (a == "--fresh-data")
+      o->freshData = true;
+    else if (a == "--offline")
+      o->offline = true;
+    else if (a == "--demo")
+      o->demo = true;
+    else if (a == "--scenario") {
+      if (!value(&o->scenario)) return false;
+    } else if (a == "--out") {
+      if (!value(&o->outDir)) return false;
+    } else if (a == "--data-dir") {
+      if (!value(&o->dataDir)) return false;
+    } else if (a == "--assets") {
+      if (!value(&o->assets)) return false;
+    } else if (a == "--remote-config") {
+      if (!value(&o->remoteConfigUrl)) return false;
+    } else if (a == "--analytics-url") {
+      if (!value(&o->analyticsUrl)) return false;
+    } else if (a == "--setting") {
       if (!value(&s)) return false;
       if (s.find('=') == std::string::npos || s[0] == '=') {
         *error = "--setting needs KEY=VALUE, not '" + s + "'";
         return false;
       }
       o->settings.push_back(s);
-    } else if (a == "--seed") { if (!number(&n)) return false; o->seed = static_cast<std::uint64_t>(n); }
-    else if (a == "--frames") { if (!number(&n)) return false; o->frames = static_cast<long>(n); }
-    else if (a == "--size") {
+    } else if (a == "--seed") {
+      if (!number(&n)) return false;
+      o->seed = static_cast<std::uint64_t>(n);
+    } else if (a == "--frames") {
+      if (!number(&n)) return false;
+      o->frames = static_cast<long>(n);
+    } else if (a == "--size") {
       if (!value(&s)) return false;
       int w = 0, h = 0;
       char x = 0;

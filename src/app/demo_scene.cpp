@@ -44,8 +44,8 @@ SpriteRenderer* AddSprite(const char* name, const char* path, Vector3 pos, const
   return r;
 }
 
-Text* AddText(const char* name, Node* parent, const std::string& text, Vector2 pos, Vector2 size, int fontSize,
-              Color color) {
+Text* AddText(const char* name, Node* parent, const std::string& text, Vector2 pos, Vector2 size,
+              int fontSize, Color color) {
   auto* rt = RectTransform::Create(name, parent);
   rt->SetAnchoredPosition(pos);
   rt->SetSizeDelta(size);

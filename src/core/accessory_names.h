@@ -9,7 +9,8 @@
 struct AccessoryNames {
   /// Items of a kind (glasses 16, necklace 22, hat 37, clothes 51, earring 21); 0 outside the kinds.
   static int Count(int type);
-  /// Worn sprite name ("hat01" for hat id 3); the decimal id when it has no name; empty for a type outside 0-4.
+  /// Worn sprite name ("hat01" for hat id 3); the decimal id when it has no name; empty for a type outside
+  /// 0-4.
   static std::string Worn(int type, int id);
   /// Bag-box sprite name ("uiGlass05" for glasses id 0); same fallbacks.
   static std::string Box(int type, int id);

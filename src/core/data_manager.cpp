@@ -7,43 +7,107 @@
 using engine::PlayerPrefs;
 
 namespace {
-int GetI(const char* k, int d) { return PlayerPrefs::GetInt(k, d); }
-void SetI(const char* k, int v) { PlayerPrefs::SetInt(k, v); }
-bool GetB(const char* k, bool d) { return PlayerPrefs::GetInt(k, d ? 1 : 0) == 1; }
-void SetB(const char* k, bool v) { PlayerPrefs::SetInt(k, v ? 1 : 0); }
+int GetI(const char* k, int d) {
+  return PlayerPrefs::GetInt(k, d);
+}
+void SetI(const char* k, int v) {
+  PlayerPrefs::SetInt(k, v);
+}
+bool GetB(const char* k, bool d) {
+  return PlayerPrefs::GetInt(k, d ? 1 : 0) == 1;
+}
+void SetB(const char* k, bool v) {
+  PlayerPrefs::SetInt(k, v ? 1 : 0);
+}
 }  // namespace
 
-int DataManager::TotalHeart() const { return GetI("TotalHeart", 0); }
-void DataManager::SetTotalHeart(int v) { SetI("TotalHeart", v); }
+int DataManager::TotalHeart() const {
+  return GetI("TotalHeart", 0);
+}
+void DataManager::SetTotalHeart(int v) {
+  SetI("TotalHeart", v);
+}
 
 void DataManager::AddHeart(int amount) {
   SetTotalHeart(TotalHeart() + amount);
   engine::MessageBus::Default().Publish(ChangeHeartValueEvent{});
 }
 
-int DataManager::ThemeType() const { return GetI("themeType", 1); }
-void DataManager::SetThemeType(int v) { SetI("themeType", v); }
-std::string DataManager::CurrentVersion() const { return PlayerPrefs::GetString("currentVersion", ""); }
-void DataManager::SetCurrentVersion(const std::string& v) { PlayerPrefs::SetString("currentVersion", v); }
-int DataManager::IsDoneItemTut() const { return GetI("IsDoneTutItem", 0); }
-void DataManager::SetIsDoneItemTut(int v) { SetI("IsDoneTutItem", v); }
-int DataManager::IsDoneAccessoryTut() const { return GetI("IsDoneAccessoryTut", 0); }
-void DataManager::SetIsDoneAccessoryTut(int v) { SetI("IsDoneAccessoryTut", v); }
-int DataManager::TotalLevelPassed() const { return GetI("TotalLevelPassed", 0); }
-void DataManager::SetTotalLevelPassed(int v) { SetI("TotalLevelPassed", v); }
-int DataManager::IsDoneShowRating() const { return GetI("IsDoneShowRating", 0); }
-void DataManager::SetIsDoneShowRating(int v) { SetI("IsDoneShowRating", v); }
-bool DataManager::IsAskTheme() const { return GetB("isAskTheme", false); }
-void DataManager::SetIsAskTheme(bool v) { SetB("isAskTheme", v); }
-bool DataManager::IsUnlockHalloweenTheme() const { return GetB("isUnlockHalloweenTheme", false); }
-void DataManager::SetIsUnlockHalloweenTheme(bool v) { SetB("isUnlockHalloweenTheme", v); }
-int DataManager::CountShowPopupHalloween() const { return GetI("CountShowPopupHalloween", 0); }
-void DataManager::SetCountShowPopupHalloween(int v) { SetI("CountShowPopupHalloween", v); }
-int DataManager::CountWatchAdsRewardUnlockHalloween() const { return GetI("CountWatchAdsRewardUnlockHalloween", 0); }
-void DataManager::SetCountWatchAdsRewardUnlockHalloween(int v) { SetI("CountWatchAdsRewardUnlockHalloween", v); }
-bool DataManager::IsDoneFirstCapture() const { return GetB("IsDoneFirstCapture", false); }
-void DataManager::SetIsDoneFirstCapture(bool v) { SetB("IsDoneFirstCapture", v); }
-float DataManager::AccumulateRevenue() const { return PlayerPrefs::GetFloat("accumulateRevenue", 0.f); }
-void DataManager::SetAccumulateRevenue(float v) { PlayerPrefs::SetFloat("accumulateRevenue", v); }
-bool DataManager::IsNewUser() const { return GetB("isNewUser", true); }
-void DataManager::SetIsNewUser(bool v) { SetB("isNewUser", v); }
+int DataManager::ThemeType() const {
+  return GetI("themeType", 1);
+}
+void DataManager::SetThemeType(int v) {
+  SetI("themeType", v);
+}
+std::string DataManager::CurrentVersion() const {
+  return PlayerPrefs::GetString("currentVersion", "");
+}
+void DataManager::SetCurrentVersion(const std::string& v) {
+  PlayerPrefs::SetString("currentVersion", v);
+}
+int DataManager::IsDoneItemTut() const {
+  return GetI("IsDoneTutItem", 0);
+}
+void DataManager::SetIsDoneItemTut(int v) {
+  SetI("IsDoneTutItem", v);
+}
+int DataManager::IsDoneAccessoryTut() const {
+  return GetI("IsDoneAccessoryTut", 0);
+}
+void DataManager::SetIsDoneAccessoryTut(int v) {
+  SetI("IsDoneAccessoryTut", v);
+}
+int DataManager::TotalLevelPassed() const {
+  return GetI("TotalLevelPassed", 0);
+}
+void DataManager::SetTotalLevelPassed(int v) {
+  SetI("TotalLevelPassed", v);
+}
+int DataManager::IsDoneShowRating() const {
+  return GetI("IsDoneShowRating", 0);
+}
+void DataManager::SetIsDoneShowRating(int v) {
+  SetI("IsDoneShowRating", v);
+}
+bool DataManager::IsAskTheme() const {
+  return GetB("isAskTheme", false);
+}
+void DataManager::SetIsAskTheme(bool v) {
+  SetB("isAskTheme", v);
+}
+bool DataManager::IsUnlockHalloweenTheme() const {
+  return GetB("isUnlockHalloweenTheme", false);
+}
+void DataManager::SetIsUnlockHalloweenTheme(bool v) {
+  SetB("isUnlockHalloweenTheme", v);
+}
+int DataManager::CountShowPopupHalloween() const {
+  return GetI("CountShowPopupHalloween", 0);
+}
+void DataManager::SetCountShowPopupHalloween(int v) {
+  SetI("CountShowPopupHalloween", v);
+}
+int DataManager::CountWatchAdsRewardUnlockHalloween() const {
+  return GetI("CountWatchAdsRewardUnlockHalloween", 0);
+}
+void DataManager::SetCountWatchAdsRewardUnlockHalloween(int v) {
+  SetI("CountWatchAdsRewardUnlockHalloween", v);
+}
+bool DataManager::IsDoneFirstCapture() const {
+  return GetB("IsDoneFirstCapture", false);
+}
+void DataManager::SetIsDoneFirstCapture(bool v) {
+  SetB("IsDoneFirstCapture", v);
+}
+float DataManager::AccumulateRevenue() const {
+  return PlayerPrefs::GetFloat("accumulateRevenue", 0.f);
+}
+void DataManager::SetAccumulateRevenue(float v) {
+  PlayerPrefs::SetFloat("accumulateRevenue", v);
+}
+bool DataManager::IsNewUser() const {
+  return GetB("isNewUser", true);
+}
+void DataManager::SetIsNewUser(bool v) {
+  SetB("isNewUser", v);
+}

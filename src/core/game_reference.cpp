@@ -33,8 +33,12 @@ static std::string TwoDigits(int v) {
 std::string GameReference::HairPath(int c, int h) {
   return "Hair/Color" + std::to_string(c + 1) + "/" + HairStyleName(h);
 }
-std::string GameReference::AccPath(int t, int i) { return "Accessories/" + AccessoryNames::Worn(t, i); }
-std::string GameReference::AccUIPath(int t, int i) { return "Accessories/UIBox/" + AccessoryNames::Box(t, i); }
+std::string GameReference::AccPath(int t, int i) {
+  return "Accessories/" + AccessoryNames::Worn(t, i);
+}
+std::string GameReference::AccUIPath(int t, int i) {
+  return "Accessories/UIBox/" + AccessoryNames::Box(t, i);
+}
 
 std::string GameReference::FaceSuffix(int e) {
   static const char* const s[] = {"a", "b", "c", "d", "a", "aa", "bb", "cc", "dd"};
@@ -44,9 +48,15 @@ std::string GameReference::FaceSuffix(int e) {
 std::string GameReference::FacePath(int k, int e) {
   return "Head/char" + std::to_string(k + 1) + "/head" + TwoDigits(k + 1) + "_" + FaceSuffix(e);
 }
-std::string GameReference::CharacterPath(int k) { return "Character/Character " + std::to_string(k + 1); }
-std::string GameReference::BackgroundPath(int b) { return "Background/photoRoomTheme" + TwoDigits(b + 1); }
-std::string GameReference::BackgroundUIPath(int b) { return "Background/uiTheme" + TwoDigits(b + 1); }
+std::string GameReference::CharacterPath(int k) {
+  return "Character/Character " + std::to_string(k + 1);
+}
+std::string GameReference::BackgroundPath(int b) {
+  return "Background/photoRoomTheme" + TwoDigits(b + 1);
+}
+std::string GameReference::BackgroundUIPath(int b) {
+  return "Background/uiTheme" + TwoDigits(b + 1);
+}
 
 std::shared_ptr<engine::Sprite> GameReference::GetHairById(int c, int h) const {
   return Resources::Load<engine::Sprite>(HairPath(c, h));

@@ -17,9 +17,15 @@ struct Field {
   PlayerData::Ints PlayerData::*ia = nullptr;
 };
 
-Field B(const char* n, bool PlayerData::*p) { return {n, NrbfType::Boolean, p}; }
-Field I(const char* n, int PlayerData::*p) { return {n, NrbfType::Int32, nullptr, p}; }
-Field BA(const char* n, PlayerData::Bools PlayerData::*p) { return {n, NrbfType::BooleanArray, nullptr, nullptr, p}; }
+Field B(const char* n, bool PlayerData::*p) {
+  return {n, NrbfType::Boolean, p};
+}
+Field I(const char* n, int PlayerData::*p) {
+  return {n, NrbfType::Int32, nullptr, p};
+}
+Field BA(const char* n, PlayerData::Bools PlayerData::*p) {
+  return {n, NrbfType::BooleanArray, nullptr, nullptr, p};
+}
 Field IA(const char* n, PlayerData::Ints PlayerData::*p) {
   return {n, NrbfType::Int32Array, nullptr, nullptr, nullptr, p};
 }

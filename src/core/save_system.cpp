@@ -9,7 +9,9 @@
 
 using engine::Debug;
 
-std::string SaveSystem::FilePath() { return engine::Application::persistentDataPath() + "/player.data"; }
+std::string SaveSystem::FilePath() {
+  return engine::Application::persistentDataPath() + "/player.data";
+}
 
 std::vector<std::uint8_t> SaveSystem::Serialize(const PlayerData& data) {
   std::string lib = engine::BuildSettings::GetString(
@@ -17,7 +19,9 @@ std::vector<std::uint8_t> SaveSystem::Serialize(const PlayerData& data) {
   return engine::WriteNrbf(data.ToNrbf(lib));
 }
 
-bool SaveSystem::savePlayer(const PlayerData& data) { return engine::WriteFileAtomic(FilePath(), Serialize(data)); }
+bool SaveSystem::savePlayer(const PlayerData& data) {
+  return engine::WriteFileAtomic(FilePath(), Serialize(data));
+}
 
 std::optional<PlayerData> SaveSystem::loadPlayer() {
   std::string path = FilePath();

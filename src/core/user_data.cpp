@@ -13,7 +13,9 @@ using engine::Debug;
 
 UserData* UserData::Instance = nullptr;
 
-UserData::UserData() { SetDefaults(); }
+UserData::UserData() {
+  SetDefaults();
+}
 
 UserData::~UserData() {
   if (Instance == this) Instance = nullptr;
@@ -56,7 +58,8 @@ void UserData::SetDefaults() {
   listCharHomeLock = Configs::DEFAULT_CHAR_LOCK_HOME;
 }
 
-std::vector<int> UserData::SetDataNew(const std::optional<std::vector<int>>& stored, const std::vector<int>& def) {
+std::vector<int> UserData::SetDataNew(const std::optional<std::vector<int>>& stored,
+                                      const std::vector<int>& def) {
   if (!stored) return def;
   if (stored->size() == def.size()) return *stored;
   std::vector<int> out = def;
@@ -64,8 +67,12 @@ std::vector<int> UserData::SetDataNew(const std::optional<std::vector<int>>& sto
   return out;
 }
 
-static std::vector<bool> OrDefault(const PlayerData::Bools& v, bool def) { return v ? *v : std::vector<bool>{def}; }
-static int ZeroTo(int v, int def) { return v == 0 ? def : v; }
+static std::vector<bool> OrDefault(const PlayerData::Bools& v, bool def) {
+  return v ? *v : std::vector<bool>{def};
+}
+static int ZeroTo(int v, int def) {
+  return v == 0 ? def : v;
+}
 
 void UserData::LoadFrom(const PlayerData& d) {
   onSound = d.onSound;
@@ -165,11 +172,17 @@ void UserData::initDataStart() {
   LoadFrom(*stored);
 }
 
-void UserData::saveData() const { SaveSystem::savePlayer(ToPlayerData()); }
+void UserData::saveData() const {
+  SaveSystem::savePlayer(ToPlayerData());
+}
 
-bool UserData::CheckNewDay() const { return engine::Clock::Now().day != lastDayLogin; }
+bool UserData::CheckNewDay() const {
+  return engine::Clock::Now().day != lastDayLogin;
+}
 
-void UserData::SaveNewDayToLastDay() { lastDayLogin = engine::Clock::Now().day; }
+void UserData::SaveNewDayToLastDay() {
+  lastDayLogin = engine::Clock::Now().day;
+}
 
 void UserData::ResetDataNewDay() {
   int today = engine::Clock::Now().day;
@@ -207,17 +220,19 @@ void UserData::ResetVideoRewardData() {
 }
 
 // A remote list is an object with one integer-array member; anything else leaves the list as it was.
-static std::optional<std::vector<int>> ParseIdList(const std::string& json, const char* member, const char* var) {
+static std::optional<std::vector<int>> ParseIdList(const std::string& json, const char* member,
+                                                   const char* var) {
   nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
   if (j.is_discarded() || !j.is_object() || !j.contains(member) || !j[member].is_array()) {
-    Debug::LogWarning(std::string("Remote value ") + var + " is not an object with an integer list " + member +
-                      "; keeping the current list");
+    Debug::LogWarning(std::string("Remote value ") + var + " is not an object with an integer list " +
+                      member + "; keeping the current list");
     return std::nullopt;
   }
   std::vector<int> out;
   for (auto& v : j[member]) {
     if (!v.is_number_integer()) {
-      Debug::LogWarning(std::string("Remote value ") + var + " holds a non-integer entry; keeping the current list");
+      Debug::LogWarning(std::string("Remote value ") + var +
+                        " holds a non-integer entry; keeping the current list");
       return std::nullopt;
     }
     out.push_back(v.get<int>());
@@ -257,10 +272,14 @@ void UserData::ApplyLockTwoNewCharacter(bool lock) {
   }
 }
 
-void UserData::LoadCharPriorityData() { ApplyCharPriorityJson(CorvaneSDK::CV_Data::GetJsonData("random_priority")); }
+void UserData::LoadCharPriorityData() {
+  ApplyCharPriorityJson(CorvaneSDK::CV_Data::GetJsonData("random_priority"));
+}
 
 void UserData::LoadCharLockAtHome(bool isNewUser) {
   ApplyCharLockJson(CorvaneSDK::CV_Data::GetJsonData("list_character_home_lock_ads_video"), isNewUser);
 }
 
-void UserData::LockTwoNewCharacter() { ApplyLockTwoNewCharacter(CorvaneSDK::CV_Data::GetBoolData("lock_ads_new_character")); }
+void UserData::LockTwoNewCharacter() {
+  ApplyLockTwoNewCharacter(CorvaneSDK::CV_Data::GetBoolData("lock_ads_new_character"));
+}

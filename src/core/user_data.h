@@ -55,7 +55,8 @@ class UserData {
   void ResetDataNewDay();
   /// The new-item list of an accessory kind; null for another value.
   std::vector<int>* GetDataAccNew(int type);
-  /// The six video-lock lists back to their defaults unless rewards are permanent (remote "permanent_reward").
+  /// The six video-lock lists back to their defaults unless rewards are permanent (remote
+  /// "permanent_reward").
   void ResetVideoRewardData();
   /// Remote "random_priority" replaces the customer priority list.
   void LoadCharPriorityData();
@@ -71,7 +72,8 @@ class UserData {
 
   /// Brings a stored list to the default's length: missing takes the default, extra entries are cut,
   /// missing entries come from the default's tail.
-  static std::vector<int> SetDataNew(const std::optional<std::vector<int>>& stored, const std::vector<int>& def);
+  static std::vector<int> SetDataNew(const std::optional<std::vector<int>>& stored,
+                                     const std::vector<int>& def);
 
   PlayerData ToPlayerData() const;
   void SetDefaults();

@@ -1,18 +1,17 @@
 #include "engine/frame_loop.h"
 
+#include "engine/bus/message_bus.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics2d.h"
 #include "engine/platform/main_thread_dispatcher.h"
+#include "engine/pool/pool.h"
+#include "engine/render/render_pipeline.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/game_clock.h"
-// SUBSYSTEM INCLUDES (each subsystem adds its header here)
-#include "engine/bus/message_bus.h"
-#include "engine/pool/pool.h"
 #include "engine/time/routines.h"
 #include "engine/time/tween_manager.h"
-#include "engine/render/render_pipeline.h"
-#include "engine/physics/physics2d.h"
-#include "engine/input/input.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_system.h"
 
@@ -27,14 +26,14 @@ void FrameLoop::RunFrame(float dt) {
   Time::Advance(dt);
   // 1
   MainThreadDispatcher::Get().Drain();
-  // 2 STAGE: input snapshot
+  // 2 input snapshot
   Input::Snapshot();
-  // 2 STAGE: interface events from this snapshot (before any Update)
+  // 2 interface events from this snapshot (before any Update)
   EventSystem::Get().Process();
   // 3
   ComponentRegistry::Get().RunStarts();
   ComponentRegistry::Get().RunUpdates();
-  // 4 STAGE: routines, then tweens
+  // 4 routines, then tweens
   Routines::Get().Tick();
   TweenManager::Get().Tick();
   // 5 fixed steps
@@ -44,17 +43,17 @@ void FrameLoop::RunFrame(float dt) {
   while (_fixedAccumulator >= step - 1e-6f && steps < 8) {
     _fixedAccumulator -= step;
     ++steps;
-    // 5 STAGE: physics step with trigger callbacks
+    // 5 physics step with trigger callbacks
     Physics2D::Get().Step(step);
   }
   if (steps == 8) _fixedAccumulator = 0;  // never spiral after a long stall
   // 6
   ComponentRegistry::Get().RunLateUpdates();
   if (_render) {
-    // 6 STAGE: render cameras then canvases
+    // 6 render cameras then canvases
     RenderPipeline::Get().Render();
   }
-  // 6 STAGE: end-of-frame routines
+  // 6 end-of-frame routines
   Routines::Get().TickEndOfFrame();
   Node::FlushDestroyed();
   SceneManager::Get().Tick();
@@ -68,7 +67,7 @@ void FrameLoop::ResetAll() {
   MainThreadDispatcher::Get().Clear();
   Time::Reset();
   _fixedAccumulator = 0;
-  // RESET STAGE: each subsystem resets here
+  // every subsystem back to its start
   Routines::Get().Reset();
   TweenManager::Get().Reset();
   Pool::Get().Reset();

@@ -21,16 +21,19 @@ ConsentFormOverlay* ConsentFormOverlay::Open(std::function<void(std::optional<bo
   auto* form = root->AddComponent<ConsentFormOverlay>();
   form->_answered = std::move(answered);
   Node* panel =
-      OverlayKit::Panel("Panel", backdrop, {0, 0}, {920, 900}, Color::white(), "UI/Common/panelCream")->node();
+      OverlayKit::Panel("Panel", backdrop, {0, 0}, {920, 900}, Color::white(), "UI/Common/panelCream")
+          ->node();
   const Color ink = Color::FromHex(0x5a3550);
   OverlayKit::Label("Title", panel, {0, 330}, {820, 110}, "Your privacy", 64)->SetColor(ink);
   Text* body = OverlayKit::Label("Body", panel, {0, 70}, {780, 380}, kBody, 38);
   body->SetHorizontalOverflow(Text::HorizontalWrapMode::Wrap);
   body->SetColor(ink);
-  OverlayKit::TextButton("btnAgree", panel, {0, -190}, {640, 130}, "Agree", Color::white(),
-                         [form] { form->Answer(true); }, "UI/Common/btnPillPink");
-  OverlayKit::TextButton("btnDecline", panel, {0, -335}, {640, 120}, "Decline", Color::white(),
-                         [form] { form->Answer(false); }, "UI/Common/btnPillGrey");
+  OverlayKit::TextButton(
+      "btnAgree", panel, {0, -190}, {640, 130}, "Agree", Color::white(), [form] { form->Answer(true); },
+      "UI/Common/btnPillPink");
+  OverlayKit::TextButton(
+      "btnDecline", panel, {0, -335}, {640, 120}, "Decline", Color::white(), [form] { form->Answer(false); },
+      "UI/Common/btnPillGrey");
   return form;
 }
 

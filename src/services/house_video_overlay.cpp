@@ -23,8 +23,9 @@ HouseVideoOverlay* HouseVideoOverlay::Open(const HouseVideoRequest& request, Hou
   overlay->_screen = OverlayKit::Panel("Screen", backdrop, {0, 80}, {900, 1200}, Color::FromHex(0xF48FB1));
   OverlayKit::Label("Title", backdrop, {0, 800}, {1000, 120}, "Sponsored video", 64);
   overlay->_countdown = OverlayKit::Label("Countdown", backdrop, {0, -640}, {1000, 120}, "", 56);
-  OverlayKit::TextButton("btnClose", backdrop, {440, 840}, {140, 140}, "X", Color::white(),
-                         [overlay] { overlay->Close(); }, "UI/Common/btnRoundGrey");
+  OverlayKit::TextButton(
+      "btnClose", backdrop, {440, 840}, {140, 140}, "X", Color::white(), [overlay] { overlay->Close(); },
+      "UI/Common/btnRoundGrey");
   overlay->ShowCountdown();
   if (overlay->_events.shown) overlay->_events.shown();
   return overlay;

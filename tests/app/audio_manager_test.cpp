@@ -24,7 +24,8 @@ class AudioManagerTest : public EngineTest {
     Node* n = Node::Create("AudioManager");
     n->SetActive(false);
     auto* am = n->AddComponent<AudioManager>();
-    for (const char* m : {"BGM", "BGMChristmas", "BGMHalloween"}) am->soundList.push_back({m, m, 0.6f, 1, true});
+    for (const char* m : {"BGM", "BGMChristmas", "BGMHalloween"})
+      am->soundList.push_back({m, m, 0.6f, 1, true});
     am->soundList.push_back({"Button", "Button", 1, 1, false});
     am->soundList.push_back({"Camera", "Camera", 1, 1, false});
     am->soundList.push_back({"Shower", "Shower", 0.8f, 1, true});

@@ -61,7 +61,8 @@ TEST_F(UserDataTest, MissingFileGivesDefaultsAndTheLogLine) {
 TEST_F(UserDataTest, LoadRulesAndListMigration) {
   auto hat = LoadAfterStoring([](PlayerData& d) { d.isNewHat = std::vector<int>(10, -1); });
   EXPECT_EQ(hat.isNewHat, (std::vector<int>{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 36}));
-  auto prio = LoadAfterStoring([](PlayerData& d) { d.listCharPriority = std::vector<int>{9, 8, 7, 6, 5, 4, 3, 2}; });
+  auto prio =
+      LoadAfterStoring([](PlayerData& d) { d.listCharPriority = std::vector<int>{9, 8, 7, 6, 5, 4, 3, 2}; });
   EXPECT_EQ(prio.listCharPriority, (std::vector<int>{9, 8, 7, 6, 5, 4}));
   EXPECT_EQ(LoadAfterStoring([](PlayerData& d) { d.dailyHatId = -1; }).dailyHatId, -1);
   EXPECT_EQ(LoadAfterStoring([](PlayerData& d) { d.dailyHatId = 0; }).dailyHatId, 10);

@@ -8,7 +8,9 @@ namespace assetgen {
 
 namespace fs = std::filesystem;
 
-AssetOut::AssetOut(fs::path root) : _root(std::move(root)) { fs::create_directories(_root); }
+AssetOut::AssetOut(fs::path root) : _root(std::move(root)) {
+  fs::create_directories(_root);
+}
 
 fs::path AssetOut::Prepare(const std::string& rel) {
   fs::path p = _root / rel;

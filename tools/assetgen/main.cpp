@@ -15,11 +15,17 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
-    if (a == "--out") out = next();
-    else if (a == "--font") font = next();
-    else if (a == "--contact-sheets") sheets = next();
+    if (a == "--out")
+      out = next();
+    else if (a == "--font")
+      font = next();
+    else if (a == "--contact-sheets")
+      sheets = next();
     else {
-      std::fprintf(stderr, "assetgen: unknown argument %s\nusage: assetgen --out DIR [--font TTF] [--contact-sheets DIR]\n", a.c_str());
+      std::fprintf(
+          stderr,
+          "assetgen: unknown argument %s\nusage: assetgen --out DIR [--font TTF] [--contact-sheets DIR]\n",
+          a.c_str());
       return 2;
     }
   }

@@ -14,7 +14,7 @@ constexpr Rgb Hex(std::uint32_t v) {
 }
 
 namespace pal {
-constexpr Rgb outline = Hex(0x5a3550);     // soft plum outline used everywhere
+constexpr Rgb outline = Hex(0x5a3550);  // soft plum outline used everywhere
 constexpr Rgb outlineSoft = Hex(0x8a5a78);
 constexpr Rgb white = Hex(0xffffff);
 constexpr Rgb cream = Hex(0xfff4e6);
@@ -35,9 +35,9 @@ constexpr Rgb wood = Hex(0xc98b5a);
 constexpr Rgb woodDeep = Hex(0x9a623a);
 constexpr Rgb grey = Hex(0xb9b4c7);
 constexpr Rgb greyDeep = Hex(0x7d7690);
-constexpr Rgb night = Hex(0x2e2450);       // Halloween sky
+constexpr Rgb night = Hex(0x2e2450);  // Halloween sky
 constexpr Rgb pumpkin = Hex(0xff8a2a);
-constexpr Rgb pine = Hex(0x2f9e6b);        // Christmas green
+constexpr Rgb pine = Hex(0x2f9e6b);  // Christmas green
 constexpr Rgb santaRed = Hex(0xe23b4a);
 }  // namespace pal
 

@@ -55,7 +55,8 @@ class MixerBackend : public IAudioBackend {
   }
   bool IsPlaying(int voice) const override { return Valid(voice) && Mix_Playing(voice % kChannels); }
   void SetVolume(int voice, float volume) override {
-    if (Valid(voice)) Mix_Volume(voice % kChannels, static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+    if (Valid(voice))
+      Mix_Volume(voice % kChannels, static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
   }
   std::string name() const override { return "sdl_mixer"; }
 
@@ -90,9 +91,17 @@ void Audio::Shutdown() {
   }
 }
 
-IAudioBackend& Audio::backend() { return *g_backend; }
-void Audio::SetBackend(std::shared_ptr<IAudioBackend> b) { g_backend = b ? std::move(b) : std::make_shared<NullAudioBackend>(); }
-NullAudioBackend* Audio::null() { return dynamic_cast<NullAudioBackend*>(g_backend.get()); }
-bool Audio::deviceOpen() { return g_deviceOpen; }
+IAudioBackend& Audio::backend() {
+  return *g_backend;
+}
+void Audio::SetBackend(std::shared_ptr<IAudioBackend> b) {
+  g_backend = b ? std::move(b) : std::make_shared<NullAudioBackend>();
+}
+NullAudioBackend* Audio::null() {
+  return dynamic_cast<NullAudioBackend*>(g_backend.get());
+}
+bool Audio::deviceOpen() {
+  return g_deviceOpen;
+}
 
 }  // namespace engine

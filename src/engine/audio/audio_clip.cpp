@@ -83,7 +83,8 @@ Mix_Chunk* AudioClip::Chunk(float pitch) const {
     size_t b = std::min(a + 1, frames - 1);
     double t = pos - static_cast<double>(a);
     for (int ch = 0; ch < channels; ++ch)
-      dst[i * channels + ch] = static_cast<Sint16>(src[a * channels + ch] * (1 - t) + src[b * channels + ch] * t);
+      dst[i * channels + ch] =
+          static_cast<Sint16>(src[a * channels + ch] * (1 - t) + src[b * channels + ch] * t);
   }
   Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes.data(), static_cast<Uint32>(bytes.size()));
   auto& slot = _impl->pitched[key];

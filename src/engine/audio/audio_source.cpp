@@ -34,9 +34,15 @@ void AudioSource::Stop() {
   _voice = -1;
 }
 
-bool AudioSource::isPlaying() const { return _voice >= 0 && Audio::backend().IsPlaying(_voice); }
+bool AudioSource::isPlaying() const {
+  return _voice >= 0 && Audio::backend().IsPlaying(_voice);
+}
 
-void AudioSource::OnDisable() { Stop(); }
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDisable() {
+  Stop();
+}
+void AudioSource::OnDestroy() {
+  Stop();
+}
 
 }  // namespace engine

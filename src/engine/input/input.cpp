@@ -32,18 +32,40 @@ constexpr int kMouseFinger = -100;  // SDL finger ids are >= 0
 
 }  // namespace
 
-bool Input::GetMouseButtonDown(int b) { return b == 0 && g.down; }
-bool Input::GetMouseButton(int b) { return b == 0 && (g.held || g.up); }
-bool Input::GetMouseButtonUp(int b) { return b == 0 && g.up; }
-Vector2 Input::mousePosition() { return g.pos; }
-int Input::touchCount() { return (g.held || g.down || g.up) ? 1 : 0; }
-Touch Input::GetTouch(int) { return g.touch; }
-bool Input::multiTouchEnabled() { return g.multiTouch; }
-void Input::SetMultiTouchEnabled(bool on) { g.multiTouch = on; }
+bool Input::GetMouseButtonDown(int b) {
+  return b == 0 && g.down;
+}
+bool Input::GetMouseButton(int b) {
+  return b == 0 && (g.held || g.up);
+}
+bool Input::GetMouseButtonUp(int b) {
+  return b == 0 && g.up;
+}
+Vector2 Input::mousePosition() {
+  return g.pos;
+}
+int Input::touchCount() {
+  return (g.held || g.down || g.up) ? 1 : 0;
+}
+Touch Input::GetTouch(int) {
+  return g.touch;
+}
+bool Input::multiTouchEnabled() {
+  return g.multiTouch;
+}
+void Input::SetMultiTouchEnabled(bool on) {
+  g.multiTouch = on;
+}
 
-void Input::QueuePointerDown(int f, Vector2 p) { g.queue.push_back({Kind::Down, f, p}); }
-void Input::QueuePointerMove(int f, Vector2 p) { g.queue.push_back({Kind::Move, f, p}); }
-void Input::QueuePointerUp(int f, Vector2 p) { g.queue.push_back({Kind::Up, f, p}); }
+void Input::QueuePointerDown(int f, Vector2 p) {
+  g.queue.push_back({Kind::Down, f, p});
+}
+void Input::QueuePointerMove(int f, Vector2 p) {
+  g.queue.push_back({Kind::Move, f, p});
+}
+void Input::QueuePointerUp(int f, Vector2 p) {
+  g.queue.push_back({Kind::Up, f, p});
+}
 
 void Input::HandleSdlEvent(const SDL_Event& e) {
   const float h = static_cast<float>(Screen::height());
@@ -138,7 +160,11 @@ void InputFeed::Release() {
   Input::QueuePointerUp(kFeedFinger, g.feedPos);
 }
 
-Vector2 InputFeed::position() { return g.feedPos; }
-bool InputFeed::held() { return g.feedHeld; }
+Vector2 InputFeed::position() {
+  return g.feedPos;
+}
+bool InputFeed::held() {
+  return g.feedHeld;
+}
 
 }  // namespace engine

@@ -60,9 +60,15 @@ Matrix4 Matrix4::Inverse() const {
   float n10 = B * inv, n11 = (a * i - c * g) * inv, n12 = -(a * f - c * d) * inv;
   float n20 = C * inv, n21 = -(a * h - b * g) * inv, n22 = (a * e - b * d) * inv;
   // rows of the inverse: [n00 n01 n02; n10 n11 n12; n20 n21 n22]
-  r.m[0][0] = n00; r.m[1][0] = n01; r.m[2][0] = n02;
-  r.m[0][1] = n10; r.m[1][1] = n11; r.m[2][1] = n12;
-  r.m[0][2] = n20; r.m[1][2] = n21; r.m[2][2] = n22;
+  r.m[0][0] = n00;
+  r.m[1][0] = n01;
+  r.m[2][0] = n02;
+  r.m[0][1] = n10;
+  r.m[1][1] = n11;
+  r.m[2][1] = n12;
+  r.m[0][2] = n20;
+  r.m[1][2] = n21;
+  r.m[2][2] = n22;
   Vector3 t{m[3][0], m[3][1], m[3][2]};
   r.m[3][0] = -(n00 * t.x + n01 * t.y + n02 * t.z);
   r.m[3][1] = -(n10 * t.x + n11 * t.y + n12 * t.z);

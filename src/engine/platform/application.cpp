@@ -47,25 +47,49 @@ std::string Application::temporaryCachePath() {
   return Ensure(XdgHome("XDG_CACHE_HOME", ".cache") + "/" + g.folder);
 }
 
-void Application::SetDataDir(const std::string& dir) { g.dataDir = dir; }
-void Application::SetAppFolderName(const std::string& name) { g.folder = name; }
-std::string Application::version() { return g.version; }
-std::string Application::identifier() { return g.identifier; }
-void Application::SetVersion(const std::string& v) { g.version = v; }
-void Application::SetIdentifier(const std::string& id) { g.identifier = id; }
-int Application::targetFrameRate() { return g.targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { g.targetFrameRate = fps; }
-NetworkReachability Application::internetReachability() { return g.reach; }
-void Application::SetInternetReachability(NetworkReachability r) { g.reach = r; }
+void Application::SetDataDir(const std::string& dir) {
+  g.dataDir = dir;
+}
+void Application::SetAppFolderName(const std::string& name) {
+  g.folder = name;
+}
+std::string Application::version() {
+  return g.version;
+}
+std::string Application::identifier() {
+  return g.identifier;
+}
+void Application::SetVersion(const std::string& v) {
+  g.version = v;
+}
+void Application::SetIdentifier(const std::string& id) {
+  g.identifier = id;
+}
+int Application::targetFrameRate() {
+  return g.targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+  g.targetFrameRate = fps;
+}
+NetworkReachability Application::internetReachability() {
+  return g.reach;
+}
+void Application::SetInternetReachability(NetworkReachability r) {
+  g.reach = r;
+}
 
 bool Application::OpenURL(const std::string& url) {
   if (!g.opener) return false;
   return g.opener->Open(url);
 }
 
-void Application::SetUrlOpener(std::shared_ptr<IUrlOpener> opener) { g.opener = std::move(opener); }
+void Application::SetUrlOpener(std::shared_ptr<IUrlOpener> opener) {
+  g.opener = std::move(opener);
+}
 
-void Application::Reset() { g = State{}; }
+void Application::Reset() {
+  g = State{};
+}
 
 bool DesktopUrlOpener::Open(const std::string& url) {
   // only web links: a link from data must never start a local program

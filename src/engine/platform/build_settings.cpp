@@ -50,8 +50,12 @@ bool BuildSettings::GetBool(const std::string& k, bool def) {
   return it != g_settings.end() && it->is_boolean() ? it->get<bool>() : def;
 }
 
-const nlohmann::json& BuildSettings::All() { return g_settings; }
-void BuildSettings::Set(nlohmann::json s) { g_settings = std::move(s); }
+const nlohmann::json& BuildSettings::All() {
+  return g_settings;
+}
+void BuildSettings::Set(nlohmann::json s) {
+  g_settings = std::move(s);
+}
 
 bool BuildSettings::Override(const std::string& assignment) {
   size_t eq = assignment.find('=');

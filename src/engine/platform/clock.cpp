@@ -18,7 +18,9 @@ std::int64_t DaysFromCivil(int y, int m, int d) {
 }
 }  // namespace
 
-std::int64_t DateTime::DayNumber() const { return DaysFromCivil(year, month, day); }
+std::int64_t DateTime::DayNumber() const {
+  return DaysFromCivil(year, month, day);
+}
 
 DateTime DateTime::FromDayNumber(std::int64_t z, int hour, int minute, int second) {
   DateTime t;
@@ -40,7 +42,9 @@ DateTime DateTime::FromDayNumber(std::int64_t z, int hour, int minute, int secon
 }
 
 std::string DateTime::Format(const std::string& p) const {
-  auto two = [](int v) { return std::string(1, static_cast<char>('0' + v / 10 % 10)) + static_cast<char>('0' + v % 10); };
+  auto two = [](int v) {
+    return std::string(1, static_cast<char>('0' + v / 10 % 10)) + static_cast<char>('0' + v % 10);
+  };
   std::string out;
   for (size_t i = 0; i < p.size();) {
     if (p.compare(i, 4, "yyyy") == 0) {
@@ -72,13 +76,19 @@ DateTime SystemClock::Now() const {
   std::time_t now = std::time(nullptr);
   std::tm tm{};
   localtime_r(&now, &tm);
-  DateTime t = DateTime::FromDayNumber(DaysFromCivil(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday), tm.tm_hour,
-                                       tm.tm_min, tm.tm_sec);
+  DateTime t = DateTime::FromDayNumber(DaysFromCivil(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday),
+                                       tm.tm_hour, tm.tm_min, tm.tm_sec);
   return t;
 }
 
-DateTime Clock::Now() { return g_clock->Now(); }
-void Clock::Set(std::shared_ptr<IClock> c) { g_clock = c ? std::move(c) : std::make_shared<SystemClock>(); }
-void Clock::Reset() { g_clock = std::make_shared<SystemClock>(); }
+DateTime Clock::Now() {
+  return g_clock->Now();
+}
+void Clock::Set(std::shared_ptr<IClock> c) {
+  g_clock = c ? std::move(c) : std::make_shared<SystemClock>();
+}
+void Clock::Reset() {
+  g_clock = std::make_shared<SystemClock>();
+}
 
 }  // namespace engine

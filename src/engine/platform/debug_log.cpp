@@ -24,9 +24,15 @@ void Write(LogLevel level, std::string_view text) {
 }
 }  // namespace
 
-void Debug::Log(std::string_view t) { Write(LogLevel::Info, t); }
-void Debug::LogWarning(std::string_view t) { Write(LogLevel::Warning, t); }
-void Debug::LogError(std::string_view t) { Write(LogLevel::Error, t); }
+void Debug::Log(std::string_view t) {
+  Write(LogLevel::Info, t);
+}
+void Debug::LogWarning(std::string_view t) {
+  Write(LogLevel::Warning, t);
+}
+void Debug::LogError(std::string_view t) {
+  Write(LogLevel::Error, t);
+}
 
 void Debug::SetLogFile(const std::string& path) {
   std::lock_guard lock(g_mutex);
@@ -45,7 +51,9 @@ void Debug::BeginCapture() {
   g_lines.clear();
 }
 
-const std::vector<LogLine>& Debug::Captured() { return g_lines; }
+const std::vector<LogLine>& Debug::Captured() {
+  return g_lines;
+}
 
 std::vector<std::string> Debug::CapturedTexts() {
   std::lock_guard lock(g_mutex);

@@ -7,7 +7,9 @@ std::mt19937_64& Random::Engine() {
   return e;
 }
 
-void Random::InitState(std::uint64_t seed) { Engine().seed(seed); }
+void Random::InitState(std::uint64_t seed) {
+  Engine().seed(seed);
+}
 
 int Random::RangeInclusive(int lo, int hi) {
   if (hi < lo) std::swap(lo, hi);

@@ -7,9 +7,9 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/platform/debug_log.h"
+#include "engine/render/sprite.h"
 #include "engine/resources/resource_cache.h"
 #include "engine/resources/text_asset.h"
-#include "engine/render/sprite.h"
 #include "engine/scene/prefab.h"
 
 namespace engine {
@@ -25,9 +25,12 @@ void Resources::SetRoot(const std::string& dir) {
   UnloadUnusedAssets();
 }
 
-const std::string& Resources::root() { return g_root; }
+const std::string& Resources::root() {
+  return g_root;
+}
 
-std::optional<std::string> Resources::Resolve(const std::string& path, std::initializer_list<const char*> exts) {
+std::optional<std::string> Resources::Resolve(const std::string& path,
+                                              std::initializer_list<const char*> exts) {
   // resource paths are relative and never climb out of the asset folder
   if (path.empty() || path[0] == '/' || path.find("..") != std::string::npos) return std::nullopt;
   for (const char* ext : exts) {
@@ -38,7 +41,9 @@ std::optional<std::string> Resources::Resolve(const std::string& path, std::init
   return std::nullopt;
 }
 
-void Resources::UnloadUnusedAssets() { ResourceCache::ClearAll(); }
+void Resources::UnloadUnusedAssets() {
+  ResourceCache::ClearAll();
+}
 
 template <>
 std::shared_ptr<TextAsset> Resources::Load<TextAsset>(const std::string& path) {

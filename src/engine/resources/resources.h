@@ -23,7 +23,8 @@ class Resources {
   /// Loads T by resource path; null and a log line when there is none.
   template <class T>
   static std::shared_ptr<T> Load(const std::string& path);
-  /// The file behind a resource path with one of the given extensions, if it exists and stays inside the root.
+  /// The file behind a resource path with one of the given extensions, if it exists and stays inside the
+  /// root.
   static std::optional<std::string> Resolve(const std::string& path, std::initializer_list<const char*> exts);
   /// Drops every cached asset (tests, or after a theme change frees memory).
   static void UnloadUnusedAssets();

@@ -28,7 +28,8 @@ std::string Check(const ScenarioStep& st) {
       if (!IsNumber(a[i])) return false;
     return true;
   };
-  if (st.verb == "wait") return a.size() == 1 && IsDuration(a[0]) ? "" : "wait takes one duration (seconds, or frames with f)";
+  if (st.verb == "wait")
+    return a.size() == 1 && IsDuration(a[0]) ? "" : "wait takes one duration (seconds, or frames with f)";
   if (st.verb == "tap" || st.verb == "press") {
     if (a.size() == 1 && a[0].size() > 1 && a[0][0] == '@') return "";
     return numbers(0, 2) ? "" : st.verb + " takes x y or @node/path";

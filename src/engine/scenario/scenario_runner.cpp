@@ -14,12 +14,20 @@ namespace engine {
 
 namespace {
 constexpr float kRefW = 1080, kRefH = 1920;
-float Num(const std::string& s) { return static_cast<float>(std::strtod(s.c_str(), nullptr)); }
-int FramesFor(float seconds) { return std::max(1, static_cast<int>(std::lround(seconds * 60.0f))); }
+float Num(const std::string& s) {
+  return static_cast<float>(std::strtod(s.c_str(), nullptr));
+}
+int FramesFor(float seconds) {
+  return std::max(1, static_cast<int>(std::lround(seconds * 60.0f)));
+}
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(std::vector<ScenarioStep> steps, std::string outDir, ShotFn shot, NodePointFn np)
-    : _steps(std::move(steps)), _outDir(std::move(outDir)), _shot(std::move(shot)), _nodePoint(std::move(np)) {
+ScenarioRunner::ScenarioRunner(std::vector<ScenarioStep> steps, std::string outDir, ShotFn shot,
+                               NodePointFn np)
+    : _steps(std::move(steps)),
+      _outDir(std::move(outDir)),
+      _shot(std::move(shot)),
+      _nodePoint(std::move(np)) {
   Debug::BeginCapture();
 }
 
@@ -101,7 +109,8 @@ bool ScenarioRunner::Step(const ScenarioStep& st) {
     bool drag = v == "drag";
     if (_phase == 0) {
       _from = drag ? FromReference(Num(st.args[0]), Num(st.args[1])) : InputFeed::position();
-      _to = drag ? FromReference(Num(st.args[2]), Num(st.args[3])) : FromReference(Num(st.args[0]), Num(st.args[1]));
+      _to = drag ? FromReference(Num(st.args[2]), Num(st.args[3]))
+                 : FromReference(Num(st.args[0]), Num(st.args[1]));
       float secs = drag ? Num(st.args[4]) : (st.args.size() == 3 ? Num(st.args[2]) : 0.0f);
       _moveFrames = secs > 0 ? FramesFor(secs) : 1;
       _moveDone = 0;
@@ -114,7 +123,8 @@ bool ScenarioRunner::Step(const ScenarioStep& st) {
     }
     if (_moveDone < _moveFrames) {
       ++_moveDone;
-      InputFeed::Move(Vector2::Lerp(_from, _to, static_cast<float>(_moveDone) / static_cast<float>(_moveFrames)));
+      InputFeed::Move(
+          Vector2::Lerp(_from, _to, static_cast<float>(_moveDone) / static_cast<float>(_moveFrames)));
       return false;
     }
     if (drag) InputFeed::Release();
@@ -153,7 +163,7 @@ bool ScenarioRunner::Expect(const ScenarioStep& st) {
   if (a[0] == "node") {
     Node* n = Node::Find(a[1], true);
     const std::string& want = a[2];
-    bool ok = want == "exists" ? n != nullptr
+    bool ok = want == "exists"    ? n != nullptr
               : want == "missing" ? n == nullptr
               : want == "active"  ? n && n->activeInHierarchy()
                                   : n && !n->activeInHierarchy();

@@ -17,7 +17,8 @@ class ScenarioRunner {
  public:
   /// Saves a screenshot to the given file; returns false when it could not.
   using ShotFn = std::function<bool(const std::string& file)>;
-  /// Screen point (pixels, origin bottom-left) where a node is tapped; nullopt when it has no place on screen.
+  /// Screen point (pixels, origin bottom-left) where a node is tapped; nullopt when it has no place on
+  /// screen.
   using NodePointFn = std::function<std::optional<Vector2>(Node*)>;
 
   ScenarioRunner(std::vector<ScenarioStep> steps, std::string outDir, ShotFn shot, NodePointFn nodePoint);

@@ -19,7 +19,8 @@ void ComponentRegistry::Add(Component* c) {
 }
 
 void ComponentRegistry::Remove(Component* c) {
-  if (c->_registrySlot >= 0 && c->_registrySlot < static_cast<int>(_list.size()) && _list[c->_registrySlot] == c) {
+  if (c->_registrySlot >= 0 && c->_registrySlot < static_cast<int>(_list.size()) &&
+      _list[c->_registrySlot] == c) {
     _list[c->_registrySlot] = nullptr;
     --_count;
   }

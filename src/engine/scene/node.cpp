@@ -16,7 +16,8 @@ namespace {
 std::vector<Node*>& g_pendingNodes = *new std::vector<Node*>();
 std::unordered_set<Node*>& g_pendingSet = *new std::unordered_set<Node*>();
 std::vector<Component*>& g_pendingComponents = *new std::vector<Component*>();
-std::unordered_set<Node*>& g_liveNodes = *new std::unordered_set<Node*>();  // guards pending lists against freed nodes
+std::unordered_set<Node*>& g_liveNodes =
+    *new std::unordered_set<Node*>();  // guards pending lists against freed nodes
 }  // namespace
 
 void ComponentActivate(Component* c) {
@@ -42,7 +43,9 @@ void ComponentDeactivateEx(Component* c, bool nodeGoingAway) {
     for (auto& h : SceneHooks::ComponentDeactivated()) h(c);
 }
 
-void ComponentDeactivate(Component* c) { ComponentDeactivateEx(c, true); }
+void ComponentDeactivate(Component* c) {
+  ComponentDeactivateEx(c, true);
+}
 
 void Component::SetEnabled(bool value) {
   if (_enabled == value) return;
@@ -54,7 +57,9 @@ void Component::SetEnabled(bool value) {
     ComponentDeactivateEx(this, false);  // a disabled component keeps its routines, like the engines we mimic
 }
 
-Node::Node(std::string n) : name(std::move(n)) { g_liveNodes.insert(this); }
+Node::Node(std::string n) : name(std::move(n)) {
+  g_liveNodes.insert(this);
+}
 
 Node::~Node() {
   g_liveNodes.erase(this);
@@ -187,7 +192,9 @@ Scene* Node::scene() const {
   return n->_scene;
 }
 
-std::string Node::Path() const { return _parent ? _parent->Path() + "/" + name : name; }
+std::string Node::Path() const {
+  return _parent ? _parent->Path() + "/" + name : name;
+}
 
 bool Node::IsChildOf(const Node* ancestor) const {
   for (const Node* n = _parent; n; n = n->_parent)
@@ -235,7 +242,8 @@ void Node::UpdateActiveInHierarchy(bool parentActive) {
 }
 
 void Node::ActivateComponents() {
-  for (size_t i = 0; i < _components.size() && _activeInHierarchy; ++i) ComponentActivate(_components[i].get());
+  for (size_t i = 0; i < _components.size() && _activeInHierarchy; ++i)
+    ComponentActivate(_components[i].get());
 }
 
 void Node::DeactivateComponents() {
@@ -336,7 +344,9 @@ void Node::SetLocalRotation(const Quaternion& q) {
   MarkTransformDirty();
 }
 
-Quaternion Node::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
+Quaternion Node::rotation() const {
+  return _parent ? _parent->rotation() * _localRotation : _localRotation;
+}
 
 void Node::SetRotation(const Quaternion& q) {
   SetLocalRotation(_parent ? _parent->rotation().Inverse() * q : q);

@@ -8,7 +8,9 @@ namespace engine {
 
 Scene::Scene(std::string name, int buildIndex) : _name(std::move(name)), _buildIndex(buildIndex) {}
 
-Scene::~Scene() { DestroyAllNow(); }
+Scene::~Scene() {
+  DestroyAllNow();
+}
 
 void Scene::AddRoot(std::unique_ptr<Node> n) {
   Node* raw = n.get();

@@ -54,7 +54,8 @@ void SceneManager::Activate(std::unique_ptr<Scene> scene) {
 }
 
 void SceneManager::LoadScene(int index) {
-  if (index < 0 || static_cast<size_t>(index) >= _entries.size() || _entries[static_cast<size_t>(index)].steps.empty()) {
+  if (index < 0 || static_cast<size_t>(index) >= _entries.size() ||
+      _entries[static_cast<size_t>(index)].steps.empty()) {
     Debug::LogError("Scene with build index " + std::to_string(index) + " is not registered");
     return;
   }
@@ -66,7 +67,8 @@ void SceneManager::LoadScene(int index) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
   auto op = std::make_shared<AsyncOperation>();
-  if (index < 0 || static_cast<size_t>(index) >= _entries.size() || _entries[static_cast<size_t>(index)].steps.empty()) {
+  if (index < 0 || static_cast<size_t>(index) >= _entries.size() ||
+      _entries[static_cast<size_t>(index)].steps.empty()) {
     Debug::LogError("Scene with build index " + std::to_string(index) + " is not registered");
     op->isDone = true;
     return op;

@@ -48,7 +48,9 @@ struct Out {
   }
 };
 
-bool IsArray(NrbfType t) { return t == NrbfType::BooleanArray || t == NrbfType::Int32Array; }
+bool IsArray(NrbfType t) {
+  return t == NrbfType::BooleanArray || t == NrbfType::Int32Array;
+}
 std::uint8_t PrimitiveOf(NrbfType t) {
   return (t == NrbfType::Boolean || t == NrbfType::BooleanArray) ? kPtBoolean : kPtInt32;
 }

@@ -57,7 +57,8 @@ void PlayerPrefs::Open(const std::string& path) {
   auto bytes = ReadFileBytes(path);
   if (!bytes) return;  // first run
   if (!Parse(*bytes)) {
-    Debug::LogError("Preference file " + path + " is damaged; kept as " + path + ".damaged, starting from defaults");
+    Debug::LogError("Preference file " + path + " is damaged; kept as " + path +
+                    ".damaged, starting from defaults");
     KeepAsDamaged(path);
     g_values.clear();
   }
@@ -68,11 +69,14 @@ void PlayerPrefs::Close() {
   g_path.clear();
 }
 
-std::string PlayerPrefs::filePath() { return g_path; }
+std::string PlayerPrefs::filePath() {
+  return g_path;
+}
 
 void PlayerPrefs::SetInt(const std::string& k, int v) {
   auto it = g_values.find(k);
-  if (it != g_values.end() && std::holds_alternative<int>(it->second) && std::get<int>(it->second) == v) return;
+  if (it != g_values.end() && std::holds_alternative<int>(it->second) && std::get<int>(it->second) == v)
+    return;
   g_values[k] = v;
   Persist();
 }
@@ -86,7 +90,8 @@ int PlayerPrefs::GetInt(const std::string& k, int def) {
 
 void PlayerPrefs::SetFloat(const std::string& k, float v) {
   auto it = g_values.find(k);
-  if (it != g_values.end() && std::holds_alternative<float>(it->second) && std::get<float>(it->second) == v) return;
+  if (it != g_values.end() && std::holds_alternative<float>(it->second) && std::get<float>(it->second) == v)
+    return;
   g_values[k] = v;
   Persist();
 }
@@ -114,7 +119,9 @@ std::string PlayerPrefs::GetString(const std::string& k, const std::string& def)
   return def;
 }
 
-bool PlayerPrefs::HasKey(const std::string& k) { return g_values.count(k) > 0; }
+bool PlayerPrefs::HasKey(const std::string& k) {
+  return g_values.count(k) > 0;
+}
 
 void PlayerPrefs::DeleteKey(const std::string& k) {
   if (g_values.erase(k)) Persist();
@@ -125,6 +132,8 @@ void PlayerPrefs::DeleteAll() {
   Persist();
 }
 
-void PlayerPrefs::Save() { Persist(); }
+void PlayerPrefs::Save() {
+  Persist();
+}
 
 }  // namespace engine

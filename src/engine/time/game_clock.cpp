@@ -8,14 +8,30 @@ double g_time = 0, g_real = 0;
 long g_frames = 0;
 }  // namespace
 
-float Time::deltaTime() { return g_dt; }
-float Time::unscaledDeltaTime() { return g_unscaledDt; }
-double Time::time() { return g_time; }
-double Time::realtimeSinceStartup() { return g_real; }
-long Time::frameCount() { return g_frames; }
-float Time::fixedDeltaTime() { return 0.02f; }
-float Time::timeScale() { return g_scale; }
-void Time::SetTimeScale(float s) { g_scale = s < 0 ? 0 : s; }
+float Time::deltaTime() {
+  return g_dt;
+}
+float Time::unscaledDeltaTime() {
+  return g_unscaledDt;
+}
+double Time::time() {
+  return g_time;
+}
+double Time::realtimeSinceStartup() {
+  return g_real;
+}
+long Time::frameCount() {
+  return g_frames;
+}
+float Time::fixedDeltaTime() {
+  return 0.02f;
+}
+float Time::timeScale() {
+  return g_scale;
+}
+void Time::SetTimeScale(float s) {
+  g_scale = s < 0 ? 0 : s;
+}
 
 void Time::Advance(float realDt) {
   g_unscaledDt = realDt;

@@ -41,8 +41,9 @@ TEST_F(ResourcesTest, LoadsByPathAndMissingPathsGiveNothingWithOneLogLine) {
   EXPECT_EQ(Resources::Load<TextAsset>("Json/Nope"), nullptr);  // cached miss: no second line
   auto lines = Debug::CapturedTexts();
   Debug::EndCapture();
-  EXPECT_EQ(lines, (std::vector<std::string>{"Resource not found: Json/Nope", "Resource not found: ../etc/passwd",
-                                             "Resource not found: /etc/passwd", "Resource not found: "}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"Resource not found: Json/Nope", "Resource not found: ../etc/passwd",
+                                      "Resource not found: /etc/passwd", "Resource not found: "}));
 }
 
 }  // namespace

@@ -12,10 +12,11 @@ using namespace engine;
 namespace {
 
 TEST(ScenarioParse, GoodLinesParseAndTheFirstBadLineIsNamed) {
-  auto ok = ParseScenario("# boot\n\nwait 10\nwait 3f\ntap 540 1700\ntap @Canvas/HomeUI/btnSetting\n"
-                          "press 1 2\nmove 3 4 0.5\nmove 3 4\nrelease\ndrag 900 1750 200 1750 0.3\n"
-                          "shot home.png\nexpect pref TotalHeart 57\nexpect node Canvas/Home active\n"
-                          "expect log Save not found!!\n");
+  auto ok = ParseScenario(
+      "# boot\n\nwait 10\nwait 3f\ntap 540 1700\ntap @Canvas/HomeUI/btnSetting\n"
+      "press 1 2\nmove 3 4 0.5\nmove 3 4\nrelease\ndrag 900 1750 200 1750 0.3\n"
+      "shot home.png\nexpect pref TotalHeart 57\nexpect node Canvas/Home active\n"
+      "expect log Save not found!!\n");
   EXPECT_EQ(ok.error, "");
   ASSERT_EQ(ok.steps.size(), 13u);
   EXPECT_EQ(ok.steps.back().rest, "Save not found!!");
@@ -50,7 +51,9 @@ TEST_F(ScenarioRunnerTest, TapsWaitsAndExpectsRunFrameByFrame) {
     Frames(1);
     sawDown |= Input::GetMouseButtonDown(0);
     sawUp |= Input::GetMouseButtonUp(0);
-    if (Input::GetMouseButtonDown(0)) EXPECT_EQ(Input::mousePosition(), (Vector2{270, 480}));
+    if (Input::GetMouseButtonDown(0)) {
+      EXPECT_EQ(Input::mousePosition(), (Vector2{270, 480}));
+    }
     if (!run.Tick()) break;
     ASSERT_LT(++frames, 200);
   }

@@ -1,7 +1,8 @@
+#include "engine/scene/node.h"
+
 #include <string>
 #include <vector>
 
-#include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"
 #include "engine_fixture.h"
 
@@ -110,8 +111,9 @@ TEST_F(SceneNodeTest, AsyncSceneBuildsOverFramesAndKeepsSurvivors) {
   Node* keeper = Node::Create("keeper");
   SceneManager::Get().DontDestroyOnLoad(keeper);
   Node::Create("old");
-  SceneManager::Get().Register(1, "Game", {[](Scene& s) { Node::CreateRoot("first", s)->AddComponent<Probe>("F"); },
-                                           [](Scene& s) { Node::CreateRoot("second", s); }});
+  SceneManager::Get().Register(1, "Game",
+                               {[](Scene& s) { Node::CreateRoot("first", s)->AddComponent<Probe>("F"); },
+                                [](Scene& s) { Node::CreateRoot("second", s); }});
   auto op = SceneManager::Get().LoadSceneAsync(1);
   op->allowSceneActivation = false;
   Frames(3);

@@ -43,7 +43,8 @@ void ExpectSame(const NrbfObject& a, const NrbfObject& b) {
 TEST(StorageNrbf, RoundTripIsExactAndLaysOutLikeTheReferenceSerializer) {
   auto bytes = WriteNrbf(Sample());
   // header: record 0, root 1, header -1, version 1.0; then the library record with id 2
-  std::vector<std::uint8_t> head{0, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0, 0, 0, 0, 12, 2, 0, 0, 0};
+  std::vector<std::uint8_t> head{0, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1, 0,
+                                 0, 0, 0, 0, 0, 0,    12,   2,    0,    0, 0};
   ASSERT_GT(bytes.size(), head.size());
   EXPECT_TRUE(std::equal(head.begin(), head.end(), bytes.begin()));
   EXPECT_EQ(bytes.back(), 11);
@@ -58,7 +59,8 @@ TEST(StorageNrbf, RoundTripIsExactAndLaysOutLikeTheReferenceSerializer) {
 std::vector<std::uint8_t> InlineLayout() {
   std::vector<std::uint8_t> b{0, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0, 0, 0, 0};
   auto i32 = [&](std::int32_t v) {
-    for (int k = 0; k < 4; ++k) b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * k)));
+    for (int k = 0; k < 4; ++k)
+      b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * k)));
   };
   auto str = [&](const std::string& s) {
     b.push_back(static_cast<std::uint8_t>(s.size()));
@@ -75,7 +77,7 @@ std::vector<std::uint8_t> InlineLayout() {
   for (std::uint8_t t : {0, 7, 7, 7}) b.push_back(t);
   for (std::uint8_t t : {8, 8, 1, 8}) b.push_back(t);
   i32(7);
-  i32(42);  // a
+  i32(42);          // a
   b.push_back(15);  // b inline
   i32(5);
   i32(2);
