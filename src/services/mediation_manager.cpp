@@ -77,7 +77,7 @@ void MediationManager::OnDestroy() {
   RemoteServicesManager::onServicesInitSuccess.Remove(_servicesSubscription);
   if (engine::IAdMediationService* service = CV_Services::mediation())
     service->SetRewardedRevenuePaidHandler({});
-  CV_Singleton::OnDestroy();
+  CV_Singleton<MediationManager>::OnDestroy();
 }
 
 void MediationManager::ShowRewarded(std::function<void(bool)> callBack) {

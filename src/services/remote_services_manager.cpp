@@ -136,7 +136,7 @@ void RemoteServicesManager::Start() {
 
 void RemoteServicesManager::OnDestroy() {
   _self.reset();  // answers still on their way find nobody
-  CV_Singleton::OnDestroy();
+  CV_Singleton<RemoteServicesManager>::OnDestroy();
 }
 
 void RemoteServicesManager::PostTo(std::weak_ptr<RemoteServicesManager*> self,
