@@ -80,4 +80,22 @@ TEST_F(AudioManagerTest, SwitchesAreReadBeforeTheFirstMusicAndSoundOffMutesEffec
   EXPECT_EQ(Played(), (std::vector<std::string>{"Button", "Camera"}));
 }
 
+TEST_F(AudioManagerTest, SoundOffLeavesTheMusicAudibleAndANewOneShotCutsTheLastOff) {
+  profile.onSound = false;
+  AudioManager* am = Make();
+  PlayerPrefs::SetInt("themeType", 1);  // a track that the start muted with the other records
+  backend->calls.clear();
+  am->ChangeBGM();
+  ASSERT_EQ(Played(), std::vector<std::string>{"BGMChristmas"});
+  EXPECT_FLOAT_EQ(backend->calls.back().volume, 0.6f);
+  am->Play("Button");
+  int first = backend->calls.back().voice;
+  backend->calls.clear();
+  am->Play("Button");
+  ASSERT_EQ(backend->calls.size(), 2u);
+  EXPECT_EQ(backend->calls[0].op, "stop");
+  EXPECT_EQ(backend->calls[0].voice, first);
+  EXPECT_EQ(backend->calls[1].op, "play");
+}
+
 }  // namespace

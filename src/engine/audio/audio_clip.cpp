@@ -75,6 +75,7 @@ Mix_Chunk* AudioClip::Chunk(float pitch) const {
   const auto* src = reinterpret_cast<const Sint16*>(base->abuf);
   size_t frames = base->alen / (2u * static_cast<unsigned>(channels));
   size_t outFrames = static_cast<size_t>(static_cast<double>(frames) / pitch);
+  if (frames < 2 || outFrames < 1) return base;  // nothing to resample
   std::vector<Uint8> bytes(outFrames * 2u * static_cast<unsigned>(channels));
   auto* dst = reinterpret_cast<Sint16*>(bytes.data());
   for (size_t i = 0; i < outFrames; ++i) {
@@ -87,6 +88,7 @@ Mix_Chunk* AudioClip::Chunk(float pitch) const {
           static_cast<Sint16>(src[a * channels + ch] * (1 - t) + src[b * channels + ch] * t);
   }
   Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes.data(), static_cast<Uint32>(bytes.size()));
+  if (!chunk) return base;
   auto& slot = _impl->pitched[key];
   slot.second = std::move(bytes);
   slot.first = chunk;

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-void AudioSource::Awake() {
+// plays each time the source becomes active, as the engines we mimic do
+void AudioSource::OnEnable() {
   if (playOnAwake) Play();
 }
 

@@ -29,7 +29,7 @@ class AudioSource : public Component {
   void Stop();
   bool isPlaying() const;
 
-  void Awake() override;
+  void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 

@@ -171,8 +171,9 @@ bool ScenarioRunner::Expect(const ScenarioStep& st) {
     return ok;
   }
   // log
-  for (const LogLine& l : Debug::Captured())
-    if (l.text.find(st.rest) != std::string::npos) return true;
+  // a copy under the log's lock: service threads may log meanwhile
+  for (const std::string& l : Debug::CapturedTexts())
+    if (l.find(st.rest) != std::string::npos) return true;
   Fail(st, "no log line contains \"" + st.rest + "\"");
   return false;
 }

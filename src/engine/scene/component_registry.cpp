@@ -26,17 +26,21 @@ void ComponentRegistry::Remove(Component* c) {
   }
   c->_registrySlot = -1;
   std::replace(_pendingStart.begin(), _pendingStart.end(), c, static_cast<Component*>(nullptr));
+  std::replace(_startBatch.begin(), _startBatch.end(), c, static_cast<Component*>(nullptr));
 }
 
 void ComponentRegistry::RunStarts() {
-  // Starts may enable more components; those start next frame.
-  std::vector<Component*> batch;
-  batch.swap(_pendingStart);
-  for (Component* c : batch) {
+  // Starts may enable more components; those start next frame. A Start may also free others of the
+  // batch (a scene change): Remove clears them from the batch too.
+  _startBatch.clear();
+  _startBatch.swap(_pendingStart);
+  for (size_t i = 0; i < _startBatch.size(); ++i) {
+    Component* c = _startBatch[i];
     if (!c || c->_started || !c->_live) continue;
     c->_started = true;
     c->Start();
   }
+  _startBatch.clear();
 }
 
 void ComponentRegistry::RunUpdates() {
@@ -77,6 +81,7 @@ void ComponentRegistry::Clear() {
     if (c) c->_registrySlot = -1;
   _list.clear();
   _pendingStart.clear();
+  _startBatch.clear();
   _count = 0;
 }
 

@@ -30,6 +30,7 @@ class ComponentRegistry {
   void Compact();
   std::vector<Component*> _list;
   std::vector<Component*> _pendingStart;
+  std::vector<Component*> _startBatch;  // the Starts being run now
   int _count = 0;
   int _iterating = 0;
 };

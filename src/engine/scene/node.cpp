@@ -4,6 +4,7 @@
 #include <cassert>
 #include <unordered_set>
 
+#include "engine/platform/debug_log.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_hooks.h"
@@ -16,6 +17,8 @@ namespace {
 std::vector<Node*>& g_pendingNodes = *new std::vector<Node*>();
 std::unordered_set<Node*>& g_pendingSet = *new std::unordered_set<Node*>();
 std::vector<Component*>& g_pendingComponents = *new std::vector<Component*>();
+// pending components still alive: a node freed first (scene change, its own destroy) takes its own along
+std::unordered_set<Component*>& g_pendingComponentSet = *new std::unordered_set<Component*>();
 std::unordered_set<Node*>& g_liveNodes =
     *new std::unordered_set<Node*>();  // guards pending lists against freed nodes
 }  // namespace
@@ -64,6 +67,8 @@ Node::Node(std::string n) : name(std::move(n)) {
 Node::~Node() {
   g_liveNodes.erase(this);
   g_pendingSet.erase(this);
+  if (!g_pendingComponentSet.empty())
+    for (auto& c : _components) g_pendingComponentSet.erase(c.get());
   _children.clear();
   _components.clear();
 }
@@ -123,7 +128,10 @@ void Node::AttachTo(Node* p, std::unique_ptr<Node> self) {
 
 void Node::SetParent(Node* p, bool worldPositionStays) {
   if (p == _parent && (p || _scene)) return;
-  assert(!p || (p != this && !p->IsChildOf(this)));
+  if (p && (p == this || p->IsChildOf(this))) {
+    Debug::LogError("Cannot put " + Path() + " under itself or its own child " + p->Path());
+    return;
+  }
   Vector3 wp = position();
   Quaternion wr = rotation();
   Vector3 ws = lossyScale();
@@ -135,6 +143,8 @@ void Node::SetParent(Node* p, bool worldPositionStays) {
   } else {
     (home ? home : SceneManager::Get().GetActiveScene())->AddRoot(std::move(self));
   }
+  // a destroy asked for the old parent no longer reaches here; one asked for the new parent does
+  if (bool pending = p && p->_destroyPending; pending != _destroyPending) InheritDestroyPending(pending);
   if (worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);
@@ -263,6 +273,7 @@ void Node::Destroy(Component* c) {
   if (!c || c->_destroyed) return;
   c->_destroyed = true;
   g_pendingComponents.push_back(c);
+  g_pendingComponentSet.insert(c);
 }
 
 void Node::MarkDestroyPending() {
@@ -270,11 +281,19 @@ void Node::MarkDestroyPending() {
   for (auto& c : _children) c->MarkDestroyPending();
 }
 
+void Node::InheritDestroyPending(bool pending) {
+  if (g_pendingSet.count(this)) return;  // destroy asked for this node itself: it and its subtree stay marked
+  _destroyPending = pending;
+  for (auto& c : _children) c->InheritDestroyPending(pending);
+}
+
 void Node::RunOnDestroy() {
-  for (auto& c : _children) c->RunOnDestroy();
-  for (auto& c : _components) {
+  // by index: OnDestroy may add children or components, which go with this node
+  for (size_t i = 0; i < _children.size(); ++i) _children[i]->RunOnDestroy();
+  for (size_t i = 0; i < _components.size(); ++i) {
+    Component* c = _components[i].get();
     if (c->_awoken) c->OnDestroy();
-    for (auto& h : SceneHooks::ComponentDestroyed()) h(c.get());
+    for (auto& h : SceneHooks::ComponentDestroyed()) h(c);
   }
   for (auto& h : SceneHooks::NodeDestroyed()) h(this);
 }
@@ -284,6 +303,7 @@ void Node::FlushDestroyed() {
     std::vector<Component*> comps;
     comps.swap(g_pendingComponents);
     for (Component* c : comps) {
+      if (!g_pendingComponentSet.erase(c)) continue;  // freed with its node already
       Node* n = c->node();
       if (!g_liveNodes.count(n) || n->_destroyPending) continue;  // goes with its node
       ComponentDeactivate(c);

@@ -161,6 +161,7 @@ class Node {
   void ActivateComponents();
   void DeactivateComponents();
   void MarkDestroyPending();
+  void InheritDestroyPending(bool pending);
   void RunOnDestroy();
   void MarkTransformDirty();
   std::unique_ptr<Node> DetachFromParent();

@@ -1,5 +1,6 @@
 #include "engine/storage/player_prefs.h"
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -89,6 +90,11 @@ int PlayerPrefs::GetInt(const std::string& k, int def) {
 }
 
 void PlayerPrefs::SetFloat(const std::string& k, float v) {
+  if (!std::isfinite(v)) {
+    // the file cannot hold it, and a file that does not read back loses every value
+    Debug::LogError("Preference " + k + " not set: " + std::to_string(v) + " is not a finite number");
+    return;
+  }
   auto it = g_values.find(k);
   if (it != g_values.end() && std::holds_alternative<float>(it->second) && std::get<float>(it->second) == v)
     return;

@@ -44,4 +44,21 @@ TEST_F(AudioSourceTest, PlaysStopsAndReportsPlayingForTheClipLength) {
   EXPECT_FALSE(src->isPlaying());
 }
 
+TEST_F(AudioSourceTest, PlayOnAwakeStartsEachTimeTheSourceBecomesActive) {
+  Node* n = Node::Create("ambience");
+  n->SetActive(false);
+  auto* src = n->AddComponent<AudioSource>();
+  src->clip = AudioClip::MakeSilent("Wind", 5);
+  src->playOnAwake = true;
+  n->SetActive(true);
+  EXPECT_TRUE(src->isPlaying());
+  n->SetActive(false);
+  EXPECT_FALSE(src->isPlaying());
+  n->SetActive(true);
+  EXPECT_TRUE(src->isPlaying());
+  int plays = 0;
+  for (auto& c : backend->calls) plays += c.op == "play";
+  EXPECT_EQ(plays, 2);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/debug_log.h"
 #include "engine/scene/scene_manager.h"
 #include "engine_fixture.h"
 
@@ -127,6 +128,108 @@ TEST_F(SceneNodeTest, AsyncSceneBuildsOverFramesAndKeepsSurvivors) {
   EXPECT_NE(Node::Find("first"), nullptr);
   EXPECT_NE(Node::Find("keeper"), nullptr);
   EXPECT_EQ(g_calls, (std::vector<std::string>{"F.Awake", "F.OnEnable"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Destroys its own component from a destroy callback, the way game code tidies up.
+struct SelfDestroyer : Component {
+  bool inDisable = false;
+  void OnDisable() override {
+    if (inDisable) Node::Destroy(this);
+  }
+  void OnDestroy() override { Node::Destroy(this); }
+};
+
+TEST_F(SceneNodeTest, ComponentDestroyAskedForAsItsNodeGoesIsDroppedSafely) {
+  Node* a = Node::Create("a");
+  a->AddComponent<SelfDestroyer>();
+  a->AddComponent<SelfDestroyer>()->inDisable = true;
+  Node::Destroy(a);
+  Frames(2);  // the node and its components are freed; the pending component destroys must not touch them
+  EXPECT_EQ(Node::Find("a"), nullptr);
+
+  // a component destroy still pending when a scene change frees its node
+  SceneManager::Get().Register(1, "Next", {[](Scene& s) { Node::CreateRoot("next", s); }});
+  Node* b = Node::Create("b");
+  Node::Destroy(b->AddComponent<Probe>("B"));
+  SceneManager::Get().LoadScene(1);
+  Frames(1);
+  EXPECT_NE(Node::Find("next"), nullptr);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"B.Awake", "B.OnEnable", "B.OnDisable", "B.OnDestroy"}));
+}
+
+// Leaves something behind when it goes: a sibling node and a component on its own node.
+struct LeavesTrace : Component {
+  void OnDestroy() override {
+    for (int i = 0; i < 8; ++i) Node::Create("trace", node()->parent());
+    for (int i = 0; i < 8; ++i) node()->AddComponent<Probe>("T");
+  }
+};
+
+TEST_F(SceneNodeTest, DestroyCallbacksMayAddChildrenAndComponents) {
+  Node* p = Node::Create("p");
+  Node* c = Node::Create("c", p);
+  c->AddComponent<LeavesTrace>();
+  c->AddComponent<Probe>("C");
+  Node::Destroy(p);
+  Frames(1);
+  EXPECT_EQ(Node::Find("p"), nullptr);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"C.Awake", "C.OnEnable", "C.Start", "C.Update", "C.LateUpdate",
+                                               "C.OnDisable", "C.OnDestroy"}));
+}
+
+TEST_F(SceneNodeTest, ParentingUnderOwnDescendantIsRefused) {
+  Node* a = Node::Create("a");
+  Node* b = Node::Create("b", a);
+  Debug::BeginCapture();
+  a->SetParent(b);
+  a->SetParent(a);
+  EXPECT_EQ(a->parent(), nullptr);
+  EXPECT_EQ(b->parent(), a);
+  EXPECT_EQ(Node::Find("a/b"), b);
+  EXPECT_EQ(Debug::CapturedTexts().size(), 2u);
+  Debug::EndCapture();
+}
+
+// A splash screen that moves on as soon as it starts.
+struct LoadsAtStart : Component {
+  void Start() override { SceneManager::Get().LoadScene(1); }
+};
+
+TEST_F(SceneNodeTest, SceneChangeFromStartSkipsTheUnloadedStarts) {
+  SceneManager::Get().Register(1, "Next",
+                               {[](Scene& s) { Node::CreateRoot("next", s)->AddComponent<Probe>("N"); }});
+  Node::Create("splash")->AddComponent<LoadsAtStart>();
+  Node::Create("old")->AddComponent<Probe>("O");
+  g_calls.clear();
+  Frames(2);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"O.OnDisable", "O.OnDestroy", "N.Awake", "N.OnEnable",
+                                               "N.Start", "N.Update", "N.LateUpdate"}));
+}
+
+TEST_F(SceneNodeTest, ChildMovedOutOfADestroyedParentSurvivesAndCanBeDestroyedLater) {
+  Node* p = Node::Create("p");
+  Node* c = Node::Create("c", p);
+  Node* g = Node::Create("g", c);
+  Node* q = Node::Create("q");
+  Node::Destroy(p);
+  c->SetParent(nullptr);
+  Node::Destroy(q);
+  Node* r = Node::Create("r");
+  r->SetParent(q);  // moved into a destroyed node: goes with it
+  EXPECT_FALSE(c->isDestroyed());
+  EXPECT_FALSE(g->isDestroyed());
+  EXPECT_TRUE(r->isDestroyed());
+  Frames(1);
+  EXPECT_EQ(Node::Find("p"), nullptr);
+  EXPECT_EQ(Node::Find("q"), nullptr);
+  EXPECT_EQ(Node::Find("c/g"), g);
+  Node::Destroy(c);
+  Frames(1);
+  EXPECT_EQ(Node::Find("c"), nullptr);
 }
 
 }  // namespace

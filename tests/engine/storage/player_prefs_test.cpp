@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "engine/platform/debug_log.h"
 #include "engine_fixture.h"
@@ -90,6 +91,24 @@ TEST_F(PlayerPrefsTest, KillDuringWritesNeverLeavesAnUnreadableFile) {
     EXPECT_FALSE(fs::exists(file + ".damaged"));
     PlayerPrefs::Close();
   }
+}
+
+TEST_F(PlayerPrefsTest, NonFiniteFloatNeverCostsTheOtherValues) {
+  PlayerPrefs::Open(file);
+  PlayerPrefs::SetInt("TotalHeart", 57);
+  PlayerPrefs::SetFloat("Volume", 0.5f);
+  Debug::BeginCapture();
+  for (float bad : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                    std::numeric_limits<float>::quiet_NaN()})
+    PlayerPrefs::SetFloat("Volume", bad);
+  EXPECT_EQ(Debug::Captured().size(), 3u);
+  Debug::EndCapture();
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Volume"), 0.5f);
+  PlayerPrefs::Close();
+  PlayerPrefs::Open(file);
+  EXPECT_FALSE(fs::exists(file + ".damaged"));
+  EXPECT_EQ(PlayerPrefs::GetInt("TotalHeart"), 57);
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Volume"), 0.5f);
 }
 
 }  // namespace
