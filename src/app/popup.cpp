@@ -2,8 +2,8 @@
 
 #include "app/audio_manager.h"
 #include "engine/scene/node.h"
-#include "engine/time/do_tween.h"
 #include "engine/time/node_tweens.h"
+#include "engine/time/tweens.h"
 #include "engine/time/value_tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -60,7 +60,7 @@ void Popup::StopAnimation() {
 SequencePtr Popup::NewAnimation() {
   // one animation at a time: a new one replaces the running one instead of fighting it over the panel
   StopAnimation();
-  _anim = DOTween::Sequence(node());
+  _anim = Tweens::Sequence(node());
   return _anim;
 }
 

@@ -1,8 +1,8 @@
 #include "app/toast.h"
 
 #include "engine/scene/node.h"
-#include "engine/time/do_tween.h"
 #include "engine/time/node_tweens.h"
+#include "engine/time/tweens.h"
 #include "engine/time/value_tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_rebuilder.h"
@@ -20,7 +20,7 @@ void Toast::ShowToast(const std::string& message) {
         n, [g] { return g->alpha(); }, [g](float a) { g->SetAlpha(a); }, 0, 0.5f)
         ->SetDelay(1);
   }
-  DOTween::Sequence(n)
+  Tweens::Sequence(n)
       ->Append(DOScale(n, 1.3f, 0.25f)->SetEase(Ease::OutSine))
       ->Append(DOScale(n, 1.0f, 1.0f)->SetEase(Ease::InOutSine));
   DOLocalMoveY(n, n->localPosition().y + kRise, 2.0f)->SetEase(Ease::OutSine);

@@ -9,7 +9,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/time/do_tween.h"
+#include "engine/time/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
@@ -86,7 +86,7 @@ void UIManager::ShowToast(const std::string& message) {
   if (auto* rt = RectTransform::Of(toastNode)) rt->SetAnchoredPosition({0, 0});
   toastNode->SetLocalPosition({0, 0, 0});
   if (auto* toast = toastNode->GetComponent<Toast>()) toast->ShowToast(message);
-  DOTween::Sequence(toastNode)->AppendInterval(Toast::kLifetime)->AppendCallback([toastNode] {
+  Tweens::Sequence(toastNode)->AppendInterval(Toast::kLifetime)->AppendCallback([toastNode] {
     Node::Destroy(toastNode);
   });
   _allowToast = false;

@@ -11,7 +11,7 @@
 #include "core/user_data.h"
 #include "engine/platform/debug_log.h"
 #include "engine/scene/node.h"
-#include "engine/time/do_tween.h"
+#include "engine/time/tweens.h"
 #include "engine/ui/image.h"
 #include "home/home_ui_controller.h"
 #include "services/sdk_manager.h"
@@ -79,7 +79,7 @@ void HomeItemController::Wink(int id) {
   if (mysequence) mysequence->Kill();
   mysequence.reset();
   if (id == kSelfieId) return;
-  mysequence = DOTween::Sequence(node())
+  mysequence = Tweens::Sequence(node())
                    ->AppendCallback([this] { SetFace(kFaceNormal); })
                    ->AppendInterval(randTime)
                    ->AppendCallback([this] { SetFace(kFaceWink); })

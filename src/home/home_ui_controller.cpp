@@ -16,8 +16,8 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
-#include "engine/time/do_tween.h"
 #include "engine/time/node_tweens.h"
+#include "engine/time/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -230,7 +230,7 @@ void HomeUIController::BeginDragScroll() {
   if (!_defaultsTaken) CaptureDefaultPositions();
   if (buttonSequence) buttonSequence->Kill();
   const float slide = kButtonSlide * PixelsPerWorldUnit();
-  buttonSequence = DOTween::Sequence(node())
+  buttonSequence = Tweens::Sequence(node())
                        ->Append(DOMoveX(btnDaily->node(), defaultPosBtnDaily.x - slide, kButtonSlideTime))
                        ->Join(DOMoveX(btnSetting->node(), defaultPosBtnSetting.x + slide, kButtonSlideTime));
 }
@@ -246,7 +246,7 @@ Routine HomeUIController::EndDragRoutine() {
   // a drag that began meanwhile owns the buttons now; its own end brings them back
   if (buttonSequence != slideOut || !btnDaily || !btnSetting) co_return;
   buttonSequence->Kill();
-  buttonSequence = DOTween::Sequence(node())
+  buttonSequence = Tweens::Sequence(node())
                        ->AppendInterval(kButtonReturnDelay)
                        ->Append(DOMoveX(btnDaily->node(), defaultPosBtnDaily.x, kButtonSlideTime))
                        ->Join(DOMoveX(btnSetting->node(), defaultPosBtnSetting.x, kButtonSlideTime));
@@ -267,7 +267,7 @@ void HomeUIController::StartVisit(int id, bool fromRoster) {
   if (ui) ui->SetBlockScreen(true);
   Node* homeNode = node();
   // bound to the game manager: this screen is deactivated half way through
-  DOTween::Sequence(gm->node())
+  Tweens::Sequence(gm->node())
       ->AppendInterval(kVisitArriveDelay)
       ->AppendCallback([gm, id, fromRoster, homeNode] {
         if (fromRoster) SDKManager::AddTrackingEvent("ev_choose_character_" + std::to_string(id + 1));

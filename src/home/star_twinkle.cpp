@@ -1,8 +1,8 @@
 #include "home/star_twinkle.h"
 
 #include "engine/scene/node.h"
-#include "engine/time/do_tween.h"
 #include "engine/time/node_tweens.h"
+#include "engine/time/tweens.h"
 
 using namespace engine;
 
@@ -13,7 +13,7 @@ void StarTwinkle::Awake() {
 void StarTwinkle::OnEnable() {
   node()->SetLocalScale(_rest);
   node()->SetLocalEulerAngles({0, 0, 0});
-  _loop = DOTween::Sequence(node())
+  _loop = Tweens::Sequence(node())
               ->Append(DOScale(node(), _rest * 1.18f, period / 2)->SetEase(Ease::InOutSine))
               ->Join(DOLocalRotate(node(), {0, 0, -12}, period / 2)->SetEase(Ease::InOutSine))
               ->Append(DOScale(node(), _rest, period / 2)->SetEase(Ease::InOutSine))

@@ -9,9 +9,9 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/platform/main_thread_dispatcher.h"
 #include "engine/scene/node.h"
-#include "engine/time/do_virtual.h"
 #include "engine/time/routine_waits.h"
 #include "engine/time/tween.h"
+#include "engine/time/virtual_tween.h"
 #include "engine_fixture.h"
 
 using namespace engine;
@@ -57,7 +57,7 @@ TEST_F(FrameLoopTest, StagesRunInTheFixedOrder) {
   a->AddComponent<BoxCollider2D>(Vector2{1, 1});
   Node* b = Node::Create("b");
   b->AddComponent<BoxCollider2D>(Vector2{1, 1});
-  DOVirtual::Float(0, 1, 10, [](float) { g_log.push_back("tween"); });
+  VirtualTween::Float(0, 1, 10, [](float) { g_log.push_back("tween"); });
   Frames(3);  // starts, first contact
   g_log.clear();
   MainThreadDispatcher::Get().Post([] { g_log.push_back("dispatch"); });

@@ -2,7 +2,7 @@
 
 #include "engine/platform/debug_log.h"
 #include "engine/scene/node.h"
-#include "engine/time/do_tween.h"
+#include "engine/time/tweens.h"
 
 namespace engine {
 
@@ -36,7 +36,7 @@ bool Animation::Play(std::string_view name) {
   if (!isActiveAndEnabled()) return false;
   Stop();
   _playing = c->name;
-  _sequence = DOTween::Sequence(node());
+  _sequence = Tweens::Sequence(node());
   if (c->recipe) c->recipe(*_sequence, node());
   if (c->loop) _sequence->SetLoops(-1);
   return true;

@@ -4,7 +4,7 @@
 
 #include "engine/platform/debug_log.h"
 #include "engine/scene/node.h"
-#include "engine/time/do_tween.h"
+#include "engine/time/tweens.h"
 
 namespace engine {
 
@@ -43,7 +43,7 @@ void Animator::Play(std::string_view name) {
 void Animator::Enter(const State& s) {
   if (_sequence) _sequence->Kill();
   _current = s.name;
-  _sequence = DOTween::Sequence(node());
+  _sequence = Tweens::Sequence(node());
   if (s.recipe) s.recipe(*_sequence, node());
   if (s.loop) {
     _sequence->SetLoops(-1);

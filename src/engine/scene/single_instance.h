@@ -27,7 +27,8 @@ class SingleInstance : public Component {
     _instance = nullptr;
     _quitting = false;
   }
-  /// A destroyed instance is forgotten, so no pointer to it is handed out (subclasses that override call this).
+  /// A destroyed instance is forgotten, so no pointer to it is handed out (subclasses that override call
+  /// this).
   void OnDestroy() override {
     bool mine = _instance == static_cast<T*>(this);
     // only the instance's end means the game is going away; a stray duplicate's does not

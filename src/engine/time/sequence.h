@@ -13,7 +13,7 @@ namespace engine {
 
 class Sequence final : public Tween {
  public:
-  /// Use DOTween::Sequence(); bound to `target` (dies with it) when not null.
+  /// Use Tweens::Sequence(); bound to `target` (dies with it) when not null.
   explicit Sequence(Node* target);
 
   /// Adds `tween` after everything added so far.

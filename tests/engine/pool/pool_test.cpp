@@ -7,9 +7,9 @@
 #include "engine/scene/node.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/time/do_tween.h"
 #include "engine/time/node_tweens.h"
 #include "engine/time/routines.h"
+#include "engine/time/tweens.h"
 #include "engine_fixture.h"
 
 using namespace engine;
@@ -65,9 +65,9 @@ TEST_F(PoolSpawnerTest, ARecycledInstanceComesBackResetUnderItsNewParentAndEnabl
   Pool::Get().Recycle(a);
   EXPECT_FALSE(a->activeSelf());
   EXPECT_EQ(disables, 1);
-  EXPECT_FALSE(pop.IsRunning());         // its routines stop
-  EXPECT_FALSE(DOTween::IsTweening(a));  // and its tweens
-  EXPECT_EQ(holder->childCount(), 0);    // it left its parent
+  EXPECT_FALSE(pop.IsRunning());        // its routines stop
+  EXPECT_FALSE(Tweens::IsTweening(a));  // and its tweens
+  EXPECT_EQ(holder->childCount(), 0);   // it left its parent
   EXPECT_EQ(Pool::Get().CountKept(bubble.get()), 1);
 
   Node* other = Node::Create("other");

@@ -4,9 +4,9 @@
 
 #include "engine/platform/debug_log.h"
 #include "engine/scene/node.h"
-#include "engine/time/do_tween.h"
 #include "engine/time/game_clock.h"
 #include "engine/time/node_tweens.h"
+#include "engine/time/tweens.h"
 #include "engine_fixture.h"
 
 using namespace engine;
@@ -32,7 +32,7 @@ class TimeSequenceTest : public EngineTest {
 
 TEST_F(TimeSequenceTest, AppendJoinInsertIntervalsAndCallbacksLandOnTheTimeline) {
   // timeline after the prepend: x 0.5-1.5, y 0.5-1.0, z 0.75-1.0, callback at 2.0
-  SequencePtr s = DOTween::Sequence();
+  SequencePtr s = Tweens::Sequence();
   s->Append(MoveX(1, 1))
       ->Join(DOLocalMoveY(node, 1, 0.5f)->SetEase(Ease::Linear)->OnComplete(Mark("y")))
       ->AppendInterval(0.5f)
@@ -56,7 +56,7 @@ TEST_F(TimeSequenceTest, AppendJoinInsertIntervalsAndCallbacksLandOnTheTimeline)
 }
 
 TEST_F(TimeSequenceTest, LaterStepsStartFromWhereEarlierOnesEndedAndRestartRewinds) {
-  SequencePtr s = DOTween::Sequence();
+  SequencePtr s = Tweens::Sequence();
   s->AppendInterval(0.25f)
       ->Append(MoveX(4, 0.5f))
       ->Append(MoveX(2, 0.5f))
@@ -75,7 +75,7 @@ TEST_F(TimeSequenceTest, LaterStepsStartFromWhereEarlierOnesEndedAndRestartRewin
 
 TEST_F(TimeSequenceTest, EndlessLoopsKeepGoingUntilKilled) {
   int completed = 0;
-  SequencePtr s = DOTween::Sequence();
+  SequencePtr s = Tweens::Sequence();
   s->AppendCallback(Mark("start"))
       ->Append(DOLocalRotate(node, {0, 0, -2}, 0.5f))
       ->Append(DOLocalRotate(node, {0, 0, 0}, 0.5f))
@@ -94,7 +94,7 @@ TEST_F(TimeSequenceTest, EndlessLoopsKeepGoingUntilKilled) {
 }
 
 TEST_F(TimeSequenceTest, YoyoRunsTheTimelineBackwardsWithItsCallbacks) {
-  SequencePtr s = DOTween::Sequence();
+  SequencePtr s = Tweens::Sequence();
   s->Append(MoveX(1, 0.5f))
       ->AppendCallback(Mark("end"))
       ->Append(DOLocalMoveY(node, 1, 0.5f))
@@ -111,9 +111,9 @@ TEST_F(TimeSequenceTest, YoyoRunsTheTimelineBackwardsWithItsCallbacks) {
 }
 
 TEST_F(TimeSequenceTest, NestedSequencesDelaysAndASequenceBoundToANode) {
-  SequencePtr inner = DOTween::Sequence();
+  SequencePtr inner = Tweens::Sequence();
   inner->Append(MoveX(1, 0.5f))->AppendCallback(Mark("inner"));
-  SequencePtr outer = DOTween::Sequence(node);
+  SequencePtr outer = Tweens::Sequence(node);
   outer->Append(DOLocalMoveY(node, 1, 0.5f)->SetDelay(0.25f))->Append(inner)->AppendCallback(Mark("outer"));
   EXPECT_FLOAT_EQ(outer->Duration(), 1.25f);
   Seconds(0.25f);
@@ -122,7 +122,7 @@ TEST_F(TimeSequenceTest, NestedSequencesDelaysAndASequenceBoundToANode) {
   EXPECT_EQ(events, (std::vector<std::string>{"inner@75", "outer@75"}));
   EXPECT_FLOAT_EQ(P().x, 1);
 
-  SequencePtr bound = DOTween::Sequence(node);
+  SequencePtr bound = Tweens::Sequence(node);
   bound->Append(MoveX(5, 1))->AppendCallback(Mark("never"));
   Node::Destroy(node);
   Frames(1);
@@ -133,7 +133,7 @@ TEST_F(TimeSequenceTest, NestedSequencesDelaysAndASequenceBoundToANode) {
 
 TEST_F(TimeSequenceTest, AChildOfADestroyedNodeFallsSilentWhileTheSequenceGoesOn) {
   Node* other = Node::Create("other");
-  SequencePtr s = DOTween::Sequence();
+  SequencePtr s = Tweens::Sequence();
   s->Append(DOScale(other, 3.f, 0.5f))->Append(MoveX(2, 0.5f))->AppendCallback(Mark("end"));
   Frames(1);
   Node::Destroy(other);
@@ -144,7 +144,7 @@ TEST_F(TimeSequenceTest, AChildOfADestroyedNodeFallsSilentWhileTheSequenceGoesOn
 
 TEST_F(TimeSequenceTest, SequencesRefuseChangesOnceStartedAndBadChildren) {
   Debug::BeginCapture();
-  SequencePtr s = DOTween::Sequence();
+  SequencePtr s = Tweens::Sequence();
   TweenPtr t = MoveX(1, 0.5f);
   s->Append(t);
   s->Append(t);  // already inside
@@ -166,13 +166,13 @@ TEST_F(TimeSequenceTest, SequencesRefuseChangesOnceStartedAndBadChildren) {
 }
 
 TEST_F(TimeSequenceTest, CallbacksOnlySequencesAndKillWithComplete) {
-  SequencePtr now = DOTween::Sequence();
+  SequencePtr now = Tweens::Sequence();
   now->AppendCallback(Mark("a"))->AppendCallback(Mark("b"))->OnComplete(Mark("done"));
   Frames(1);
   EXPECT_EQ(events, (std::vector<std::string>{"a@1", "b@1", "done@1"}));
 
   events.clear();
-  SequencePtr s = DOTween::Sequence();
+  SequencePtr s = Tweens::Sequence();
   s->Append(MoveX(3, 1))->AppendCallback(Mark("end"))->OnComplete(Mark("done"));
   Seconds(0.25f);
   s->Kill(true);

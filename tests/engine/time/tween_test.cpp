@@ -4,12 +4,12 @@
 
 #include "engine/platform/debug_log.h"
 #include "engine/scene/node.h"
-#include "engine/time/do_tween.h"
-#include "engine/time/do_virtual.h"
 #include "engine/time/game_clock.h"
 #include "engine/time/node_tweens.h"
 #include "engine/time/routines.h"
+#include "engine/time/tweens.h"
 #include "engine/time/value_tweens.h"
+#include "engine/time/virtual_tween.h"
 #include "engine_fixture.h"
 
 using namespace engine;
@@ -155,9 +155,9 @@ TEST_F(TimeTweenTest, TweensDieWithTheirNodeAndKillByNodeTouchesOnlyThatNode) {
       node, [] { return 1.f; }, [&](float) { ++sets; }, 0, 1);
   TweenPtr theirs = DOScale(other, 2.f, 1);
   TweenPtr alsoTheirs = DOMove(other, {1, 1, 0}, 1);
-  EXPECT_EQ(DOTween::Kill(other), 2);
+  EXPECT_EQ(Tweens::Kill(other), 2);
   EXPECT_FALSE(theirs->IsActive());
-  EXPECT_TRUE(DOTween::IsTweening(node));
+  EXPECT_TRUE(Tweens::IsTweening(node));
   Node::Destroy(node);
   EXPECT_TRUE(mine->IsActive());  // the node lives until the end of the frame
   Frames(1);
@@ -167,7 +167,7 @@ TEST_F(TimeTweenTest, TweensDieWithTheirNodeAndKillByNodeTouchesOnlyThatNode) {
   const int before = sets;
   Frames(5);
   EXPECT_EQ(sets, before);
-  EXPECT_EQ(DOTween::TotalPlayingTweens(), 0);
+  EXPECT_EQ(Tweens::TotalPlayingTweens(), 0);
   mine->Kill();  // still safe on the dead tween
 }
 
@@ -176,7 +176,7 @@ TEST_F(TimeTweenTest, HandlesStaySafeAndCallbacksMayKillAnything) {
   TweenPtr a = DOScale(node, 2.f, 0);  // completes in its first frame
   TweenPtr c = DOLocalMoveY(node, 1, 1);
   b->OnUpdate([&] { b->Kill(); });  // kills itself from inside
-  a->OnComplete([] { DOTween::KillAll(); });
+  a->OnComplete([] { Tweens::KillAll(); });
   Frames(1);
   EXPECT_FALSE(a->IsActive());
   EXPECT_FALSE(b->IsActive());
@@ -208,9 +208,9 @@ TEST_F(TimeTweenTest, BadTargetsGiveInactiveTweensAndALogLine) {
 
 TEST_F(TimeTweenTest, VirtualFloatsDelayedCallsAndAnchoredAxes) {
   std::vector<float> seen;
-  DOVirtual::Float(10, 20, 0.5f, [&](float v) { seen.push_back(v); })->SetEase(Ease::Linear);
+  VirtualTween::Float(10, 20, 0.5f, [&](float v) { seen.push_back(v); })->SetEase(Ease::Linear);
   int called = 0;
-  DOVirtual::DelayedCall(0.5f, [&] { ++called; });
+  VirtualTween::DelayedCall(0.5f, [&] { ++called; });
   Vector2 anchored{5, 7};
   DOAnchorPosY(
       node, [&] { return anchored; }, [&](Vector2 v) { anchored = v; }, 107, 0.5f);

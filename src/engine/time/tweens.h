@@ -1,4 +1,4 @@
-// The tween library's own entry points: sequences and killing by node.
+// Entry points of the tween system: sequences and killing by node.
 #pragma once
 #include "engine/time/sequence.h"
 
@@ -6,7 +6,7 @@ namespace engine {
 
 class Node;
 
-struct DOTween {
+struct Tweens {
   /// A new empty sequence to build at once; bound to `target` (dies with it) when not null.
   static SequencePtr Sequence(Node* target = nullptr);
   /// Kills the tweens and sequences bound to `target` (with `complete`: jumping to their ends); returns how

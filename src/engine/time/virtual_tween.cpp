@@ -1,8 +1,8 @@
-#include "engine/time/do_virtual.h"
+#include "engine/time/virtual_tween.h"
 
 #include "engine/platform/debug_log.h"
-#include "engine/time/do_tween.h"
 #include "engine/time/property_tween.h"
+#include "engine/time/tweens.h"
 
 namespace engine {
 
@@ -17,9 +17,9 @@ struct VirtualFloatAccess : LinearChange<float> {
 };
 }  // namespace
 
-TweenPtr DOVirtual::Float(float from, float to, float duration, std::function<void(float)> onUpdate) {
+TweenPtr VirtualTween::Float(float from, float to, float duration, std::function<void(float)> onUpdate) {
   if (!onUpdate) {
-    Debug::LogError("DOVirtual.Float: no update callback");
+    Debug::LogError("VirtualTween.Float: no update callback");
     return TweenManager::Inert();
   }
   VirtualFloatAccess access;
@@ -28,8 +28,8 @@ TweenPtr DOVirtual::Float(float from, float to, float duration, std::function<vo
   return LaunchTween<PropertyTween<float, VirtualFloatAccess>>(nullptr, std::move(access), to, duration);
 }
 
-TweenPtr DOVirtual::DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale) {
-  SequencePtr s = DOTween::Sequence();
+TweenPtr VirtualTween::DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale) {
+  SequencePtr s = Tweens::Sequence();
   s->AppendInterval(delay)->AppendCallback(std::move(callback))->SetUpdate(ignoreTimeScale);
   return s;
 }

@@ -1,28 +1,28 @@
-#include "engine/time/do_tween.h"
+#include "engine/time/tweens.h"
 
 #include "engine/time/tween_manager.h"
 
 namespace engine {
 
-SequencePtr DOTween::Sequence(Node* target) {
+SequencePtr Tweens::Sequence(Node* target) {
   auto s = std::make_shared<engine::Sequence>(target);
   TweenManager::Get().Add(s);
   return s;
 }
 
-int DOTween::Kill(const Node* target, bool complete) {
+int Tweens::Kill(const Node* target, bool complete) {
   return TweenManager::Get().Kill(target, complete);
 }
 
-int DOTween::KillAll(bool complete) {
+int Tweens::KillAll(bool complete) {
   return TweenManager::Get().KillAll(complete);
 }
 
-bool DOTween::IsTweening(const Node* target) {
+bool Tweens::IsTweening(const Node* target) {
   return TweenManager::Get().IsTweening(target);
 }
 
-int DOTween::TotalPlayingTweens() {
+int Tweens::TotalPlayingTweens() {
   return TweenManager::Get().PlayingCount();
 }
 

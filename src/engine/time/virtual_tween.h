@@ -6,7 +6,7 @@
 
 namespace engine {
 
-struct DOVirtual {
+struct VirtualTween {
   /// Runs a float from `from` to `to` over `duration` seconds, passing each frame's value to `onUpdate`.
   static TweenPtr Float(float from, float to, float duration, std::function<void(float)> onUpdate);
   /// Calls `callback` once after `delay` seconds of game time (real time when `ignoreTimeScale`).
