@@ -13,49 +13,13 @@ using engine::Debug;
 
 UserData* UserData::Instance = nullptr;
 
-UserData::UserData() {
-  SetDefaults();
-}
-
 UserData::~UserData() {
   if (Instance == this) Instance = nullptr;
 }
 
+// the defaults are the field initialisers; the current profile stays the Instance
 void UserData::SetDefaults() {
-  onSound = onMusic = true;
-  maxPage = 1;
-  isUnlockChar0 = isUnlockChar1 = isUnlockChar2 = {true};
-  dailyLoginCount = lastDayLogin = 0;
-  dailyGlassesId = 10;
-  dailyNecklaceId = 8;
-  dailyHatId = 10;
-  dailyEarringId = 13;
-  countDoneCapture = 0;
-  dailyClothesIds = {12, 8};
-  glassesLockVideo = Configs::GLASSES_LOCK_VIDEO;
-  necklaceLockVideo = Configs::NECK_LOCK_VIDEO;
-  hatLockVideo = Configs::HAT_LOCK_VIDEO;
-  earringLockVideo = Configs::EARRING_LOCK_VIDEO;
-  clothesLockVideo = Configs::CLOTHES_LOCK_VIDEO;
-  backgroundLockVideo = Configs::BACKGROUND_LOCK_VIDEO;
-  dailyBackground = 5;
-  isShowBackWarning = isShowCameraWarning = isShowReplayWarning = true;
-  isNewHat = Configs::DEFAULT_NEW_HAT;
-  isNewGlasses = Configs::DEFAULT_NEW_GLASSES;
-  isNewNecklace = Configs::DEFAULT_NEW_NECK;
-  isNewBG = Configs::DEFAULT_NEW_BG;
-  isNewEarring = Configs::DEFAULT_NEW_EARRING;
-  isNewCharacter = Configs::DEFAULT_NEW_CHAR;
-  isNewClothes = Configs::DEFAULT_NEW_CLOTHES;
-  isNewXoan1New = {false};
-  isNewXoan2New = {false};
-  isNewBoxEarringNew = {true};
-  isOffHand = {false};
-  isClaimDailyReward = false;
-  firstTimeLoginPerDay = false;
-  lastDayLogin2 = 0;
-  listCharPriority = Configs::DEFAULT_CHAR_PRIORITY;
-  listCharHomeLock = Configs::DEFAULT_CHAR_LOCK_HOME;
+  *this = UserData();
 }
 
 std::vector<int> UserData::SetDataNew(const std::optional<std::vector<int>>& stored,
@@ -67,35 +31,36 @@ std::vector<int> UserData::SetDataNew(const std::optional<std::vector<int>>& sto
   return out;
 }
 
-static std::vector<bool> OrDefault(const PlayerData::Bools& v, bool def) {
-  return v ? *v : std::vector<bool>{def};
+static std::vector<bool> OrDefault(const PlayerData::Bools& v, const std::vector<bool>& def) {
+  return v ? *v : def;
 }
 static int ZeroTo(int v, int def) {
   return v == 0 ? def : v;
 }
 
 void UserData::LoadFrom(const PlayerData& d) {
+  const UserData def;
   onSound = d.onSound;
   onMusic = d.onMusic;
-  maxPage = ZeroTo(d.maxPage, 1);
-  isUnlockChar0 = OrDefault(d.isUnlockChar0, true);
-  isUnlockChar1 = OrDefault(d.isUnlockChar1, true);
-  isUnlockChar2 = OrDefault(d.isUnlockChar2, true);
+  maxPage = ZeroTo(d.maxPage, def.maxPage);
+  isUnlockChar0 = OrDefault(d.isUnlockChar0, def.isUnlockChar0);
+  isUnlockChar1 = OrDefault(d.isUnlockChar1, def.isUnlockChar1);
+  isUnlockChar2 = OrDefault(d.isUnlockChar2, def.isUnlockChar2);
   dailyLoginCount = d.dailyLoginCount;
   lastDayLogin = d.lastDayLogin;
-  dailyGlassesId = ZeroTo(d.dailyGlassesId, 10);
-  dailyNecklaceId = ZeroTo(d.dailyNecklaceId, 8);
-  dailyHatId = ZeroTo(d.dailyHatId, 10);
-  dailyEarringId = ZeroTo(d.dailyEarringId, 13);
+  dailyGlassesId = ZeroTo(d.dailyGlassesId, def.dailyGlassesId);
+  dailyNecklaceId = ZeroTo(d.dailyNecklaceId, def.dailyNecklaceId);
+  dailyHatId = ZeroTo(d.dailyHatId, def.dailyHatId);
+  dailyEarringId = ZeroTo(d.dailyEarringId, def.dailyEarringId);
   countDoneCapture = d.countDoneCapture;
-  dailyClothesIds = d.dailyClothesIds ? *d.dailyClothesIds : std::vector<int>{12, 8};
+  dailyClothesIds = d.dailyClothesIds ? *d.dailyClothesIds : def.dailyClothesIds;
   glassesLockVideo = SetDataNew(d.glassesLockVideo, Configs::GLASSES_LOCK_VIDEO);
   necklaceLockVideo = SetDataNew(d.necklaceLockVideo, Configs::NECK_LOCK_VIDEO);
   hatLockVideo = SetDataNew(d.hatLockVideo, Configs::HAT_LOCK_VIDEO);
   earringLockVideo = SetDataNew(d.earringLockVideo, Configs::EARRING_LOCK_VIDEO);
   clothesLockVideo = SetDataNew(d.clothesLockVideo, Configs::CLOTHES_LOCK_VIDEO);
   backgroundLockVideo = SetDataNew(d.backgroundLockVideo, Configs::BACKGROUND_LOCK_VIDEO);
-  dailyBackground = ZeroTo(d.dailyBackground, 5);
+  dailyBackground = ZeroTo(d.dailyBackground, def.dailyBackground);
   isShowBackWarning = d.isShowBackWarning;
   isShowCameraWarning = d.isShowCameraWarning;
   isShowReplayWarning = d.isShowReplayWarning;
@@ -106,15 +71,15 @@ void UserData::LoadFrom(const PlayerData& d) {
   isNewEarring = SetDataNew(d.isNewEarring, Configs::DEFAULT_NEW_EARRING);
   isNewCharacter = SetDataNew(d.isNewCharacter, Configs::DEFAULT_NEW_CHAR);
   isNewClothes = SetDataNew(d.isNewClothes, Configs::DEFAULT_NEW_CLOTHES);
-  isNewXoan1New = OrDefault(d.isNewXoan1, false);
-  isNewXoan2New = OrDefault(d.isNewXoan2, false);
-  isNewBoxEarringNew = OrDefault(d.isNewBoxEarring, true);
-  isOffHand = OrDefault(d.isOffHand, false);
+  isNewXoan1New = OrDefault(d.isNewXoan1, def.isNewXoan1New);
+  isNewXoan2New = OrDefault(d.isNewXoan2, def.isNewXoan2New);
+  isNewBoxEarringNew = OrDefault(d.isNewBoxEarring, def.isNewBoxEarringNew);
+  isOffHand = OrDefault(d.isOffHand, def.isOffHand);
   isClaimDailyReward = d.isClaimDailyReward;
   firstTimeLoginPerDay = d.firstTimeLoginPerDay;
   lastDayLogin2 = d.lastDayLogin2;
   listCharPriority = SetDataNew(d.listCharPriority, Configs::DEFAULT_CHAR_PRIORITY);
-  listCharHomeLock = d.listCharHomeLock ? *d.listCharHomeLock : Configs::DEFAULT_CHAR_LOCK_HOME;
+  listCharHomeLock = d.listCharHomeLock ? *d.listCharHomeLock : def.listCharHomeLock;
 }
 
 PlayerData UserData::ToPlayerData() const {

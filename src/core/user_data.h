@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/configs.h"
 #include "core/enums.h"
 #include "core/player_data.h"
 
@@ -26,22 +27,35 @@ class UserData {
   int dailyEarringId = 13;
   int countDoneCapture = 0;
   std::vector<int> dailyClothesIds{12, 8};
-  std::vector<int> glassesLockVideo, necklaceLockVideo, hatLockVideo, earringLockVideo, clothesLockVideo,
-      backgroundLockVideo;
+  std::vector<int> glassesLockVideo = Configs::GLASSES_LOCK_VIDEO;
+  std::vector<int> necklaceLockVideo = Configs::NECK_LOCK_VIDEO;
+  std::vector<int> hatLockVideo = Configs::HAT_LOCK_VIDEO;
+  std::vector<int> earringLockVideo = Configs::EARRING_LOCK_VIDEO;
+  std::vector<int> clothesLockVideo = Configs::CLOTHES_LOCK_VIDEO;
+  std::vector<int> backgroundLockVideo = Configs::BACKGROUND_LOCK_VIDEO;
   int dailyBackground = 5;
   bool isShowBackWarning = true;
   bool isShowCameraWarning = true;
   bool isShowReplayWarning = true;
-  std::vector<int> isNewHat, isNewGlasses, isNewNecklace, isNewBG, isNewEarring, isNewCharacter, isNewClothes;
+  std::vector<int> isNewHat = Configs::DEFAULT_NEW_HAT;
+  std::vector<int> isNewGlasses = Configs::DEFAULT_NEW_GLASSES;
+  std::vector<int> isNewNecklace = Configs::DEFAULT_NEW_NECK;
+  std::vector<int> isNewBG = Configs::DEFAULT_NEW_BG;
+  std::vector<int> isNewEarring = Configs::DEFAULT_NEW_EARRING;
+  std::vector<int> isNewCharacter = Configs::DEFAULT_NEW_CHAR;
+  std::vector<int> isNewClothes = Configs::DEFAULT_NEW_CLOTHES;
   std::vector<bool> isNewXoan1New{false}, isNewXoan2New{false}, isNewBoxEarringNew{true}, isOffHand{false};
   bool isClaimDailyReward = false;
   bool firstTimeLoginPerDay = false;
   int lastDayLogin2 = 0;
-  std::vector<int> listCharPriority;
+  std::vector<int> listCharPriority = Configs::DEFAULT_CHAR_PRIORITY;
   /// Customers held back from the automatic choice; a negative id counts as released.
-  std::vector<int> listCharHomeLock;
+  std::vector<int> listCharHomeLock = Configs::DEFAULT_CHAR_LOCK_HOME;
 
-  UserData();
+  /// A new profile: every field at its default.
+  UserData() = default;
+  UserData(const UserData&) = default;
+  UserData& operator=(const UserData&) = default;
   ~UserData();
 
   /// Makes this profile the Instance and loads it from the file (defaults when there is none).
