@@ -164,6 +164,7 @@ int main(int argc, char** argv) {
                 frames);
   }
   ShutdownGame();
+  PlayerPrefs::Close();  // what the last frame and the shutdown set
   Audio::Shutdown();
   Graphics::Get().Shutdown();
   return code;

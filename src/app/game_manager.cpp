@@ -71,7 +71,12 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::CompareVersion() {
-  if (!DataManager) return;
+  if (!DataManager) {
+    Debug::LogError(
+        "No data manager: the last run's version is not read, so this start is not taken for "
+        "a new player");
+    return;
+  }
   const std::string last = DataManager->CurrentVersion();
   if (last.empty()) _isNewUser = true;
   DataManager->SetCurrentVersion(Application::version());

@@ -1,6 +1,9 @@
 #include "core/player_data.h"
 
+#include <algorithm>
 #include <functional>
+
+#include "engine/platform/debug_log.h"
 
 using engine::NrbfMember;
 using engine::NrbfType;
@@ -96,18 +99,31 @@ engine::NrbfObject PlayerData::ToNrbf(const std::string& libraryName) const {
   return o;
 }
 
-std::optional<PlayerData> PlayerData::FromNrbf(const engine::NrbfObject& o) {
-  const auto& fields = Fields();
-  if (o.className != "PlayerData" || o.members.size() != fields.size()) return std::nullopt;
+std::optional<PlayerData> PlayerData::FromNrbf(const engine::NrbfObject& o, std::string* why) {
+  auto fail = [why](std::string reason) -> std::optional<PlayerData> {
+    if (why) *why = std::move(reason);
+    return std::nullopt;
+  };
+  if (o.className != "PlayerData") return fail("holds a " + o.className + " record, not PlayerData");
+  // Members are matched by name, so another build's order or an added or dropped member still loads;
+  // a member this build does not know is skipped, and one it does not write stays missing (its default).
   PlayerData d;
-  for (size_t k = 0; k < fields.size(); ++k) {
-    const Field& f = fields[k];
-    const NrbfMember& m = o.members[k];
-    if (m.name != f.name || m.type != f.type) return std::nullopt;
-    if (f.b) d.*f.b = m.boolValue;
-    if (f.i) d.*f.i = m.intValue;
-    if (f.ba) d.*f.ba = m.boolArray;
-    if (f.ia) d.*f.ia = m.intArray;
+  std::vector<bool> seen(Fields().size(), false);
+  for (const NrbfMember& m : o.members) {
+    auto it =
+        std::find_if(Fields().begin(), Fields().end(), [&](const Field& f) { return m.name == f.name; });
+    if (it == Fields().end()) {
+      engine::Debug::Log("Profile member " + m.name + " is unknown to this version; skipped");
+      continue;
+    }
+    size_t k = static_cast<size_t>(it - Fields().begin());
+    if (m.type != it->type) return fail("has member " + m.name + " of the wrong type");
+    if (seen[k]) return fail("has member " + m.name + " twice");
+    seen[k] = true;
+    if (it->b) d.*it->b = m.boolValue;
+    if (it->i) d.*it->i = m.intValue;
+    if (it->ba) d.*it->ba = m.boolArray;
+    if (it->ia) d.*it->ia = m.intArray;
   }
   return d;
 }

@@ -33,6 +33,8 @@ struct PlayerData {
 
   /// The 40 members in file order, under the class name "PlayerData".
   engine::NrbfObject ToNrbf(const std::string& libraryName) const;
-  /// The record, or nothing when the object is another class or its members differ in name, order or type.
-  static std::optional<PlayerData> FromNrbf(const engine::NrbfObject& o);
+  /// The record with its members matched by name (unknown ones skipped with a log line, absent ones at
+  /// the record's defaults); nothing, with the reason in *why, for another class, a member of the wrong
+  /// type or a member given twice.
+  static std::optional<PlayerData> FromNrbf(const engine::NrbfObject& o, std::string* why = nullptr);
 };

@@ -35,11 +35,10 @@ std::optional<PlayerData> SaveSystem::loadPlayer() {
   if (bytes) {
     auto obj = engine::ReadNrbf(bytes->data(), bytes->size(), &why);
     if (obj) {
-      if (auto d = PlayerData::FromNrbf(*obj)) return d;
-      why = "holds no PlayerData record";
+      if (auto d = PlayerData::FromNrbf(*obj, &why)) return d;
     }
   }
-  Debug::LogError("Profile " + path + " " + why + "; kept as player.data.damaged, starting from defaults");
-  engine::KeepAsDamaged(path);
+  Debug::LogError("Profile " + path + " " + why + "; " + engine::KeepAsDamagedNote(path) +
+                  ", starting from defaults");
   return std::nullopt;
 }

@@ -31,9 +31,36 @@ std::vector<int> UserData::SetDataNew(const std::optional<std::vector<int>>& sto
   return out;
 }
 
-static std::vector<bool> OrDefault(const PlayerData::Bools& v, const std::vector<bool>& def) {
-  return v ? *v : def;
+// Readers index these lists up to the default's length, so a stored list that is shorter (or empty)
+// counts as missing and the default rule applies.
+template <typename T>
+static std::vector<T> OrDefault(const std::optional<std::vector<T>>& stored, const std::vector<T>& def,
+                                const char* name) {
+  if (!stored) return def;
+  if (stored->size() < def.size()) {
+    Debug::LogWarning(std::string("Profile list ") + name + " has " + std::to_string(stored->size()) +
+                      " entries where " + std::to_string(def.size()) + " are needed; using the default");
+    return def;
+  }
+  return *stored;
 }
+
+// The priority list is used up as customers come in, so a short one stays short; ids that are no
+// customer are dropped and a longer list is cut to the default's length.
+static std::vector<int> PriorityList(const std::optional<std::vector<int>>& stored) {
+  if (!stored) return Configs::DEFAULT_CHAR_PRIORITY;
+  std::vector<int> kept;
+  for (int id : *stored) {
+    if (Configs::IsCustomerId(id))
+      kept.push_back(id);
+    else
+      Debug::LogWarning("Profile priority list names " + std::to_string(id) +
+                        ", which is no customer; dropped");
+  }
+  if (kept.size() > Configs::DEFAULT_CHAR_PRIORITY.size()) kept.resize(Configs::DEFAULT_CHAR_PRIORITY.size());
+  return kept;
+}
+
 static int ZeroTo(int v, int def) {
   return v == 0 ? def : v;
 }
@@ -43,9 +70,9 @@ void UserData::LoadFrom(const PlayerData& d) {
   onSound = d.onSound;
   onMusic = d.onMusic;
   maxPage = ZeroTo(d.maxPage, def.maxPage);
-  isUnlockChar0 = OrDefault(d.isUnlockChar0, def.isUnlockChar0);
-  isUnlockChar1 = OrDefault(d.isUnlockChar1, def.isUnlockChar1);
-  isUnlockChar2 = OrDefault(d.isUnlockChar2, def.isUnlockChar2);
+  isUnlockChar0 = OrDefault(d.isUnlockChar0, def.isUnlockChar0, "isUnlockChar0");
+  isUnlockChar1 = OrDefault(d.isUnlockChar1, def.isUnlockChar1, "isUnlockChar1");
+  isUnlockChar2 = OrDefault(d.isUnlockChar2, def.isUnlockChar2, "isUnlockChar2");
   dailyLoginCount = d.dailyLoginCount;
   lastDayLogin = d.lastDayLogin;
   dailyGlassesId = ZeroTo(d.dailyGlassesId, def.dailyGlassesId);
@@ -53,7 +80,7 @@ void UserData::LoadFrom(const PlayerData& d) {
   dailyHatId = ZeroTo(d.dailyHatId, def.dailyHatId);
   dailyEarringId = ZeroTo(d.dailyEarringId, def.dailyEarringId);
   countDoneCapture = d.countDoneCapture;
-  dailyClothesIds = d.dailyClothesIds ? *d.dailyClothesIds : def.dailyClothesIds;
+  dailyClothesIds = OrDefault(d.dailyClothesIds, def.dailyClothesIds, "dailyClothesIds");
   glassesLockVideo = SetDataNew(d.glassesLockVideo, Configs::GLASSES_LOCK_VIDEO);
   necklaceLockVideo = SetDataNew(d.necklaceLockVideo, Configs::NECK_LOCK_VIDEO);
   hatLockVideo = SetDataNew(d.hatLockVideo, Configs::HAT_LOCK_VIDEO);
@@ -71,14 +98,14 @@ void UserData::LoadFrom(const PlayerData& d) {
   isNewEarring = SetDataNew(d.isNewEarring, Configs::DEFAULT_NEW_EARRING);
   isNewCharacter = SetDataNew(d.isNewCharacter, Configs::DEFAULT_NEW_CHAR);
   isNewClothes = SetDataNew(d.isNewClothes, Configs::DEFAULT_NEW_CLOTHES);
-  isNewXoan1New = OrDefault(d.isNewXoan1, def.isNewXoan1New);
-  isNewXoan2New = OrDefault(d.isNewXoan2, def.isNewXoan2New);
-  isNewBoxEarringNew = OrDefault(d.isNewBoxEarring, def.isNewBoxEarringNew);
-  isOffHand = OrDefault(d.isOffHand, def.isOffHand);
+  isNewXoan1New = OrDefault(d.isNewXoan1, def.isNewXoan1New, "isNewXoan1");
+  isNewXoan2New = OrDefault(d.isNewXoan2, def.isNewXoan2New, "isNewXoan2");
+  isNewBoxEarringNew = OrDefault(d.isNewBoxEarring, def.isNewBoxEarringNew, "isNewBoxEarring");
+  isOffHand = OrDefault(d.isOffHand, def.isOffHand, "isOffHand");
   isClaimDailyReward = d.isClaimDailyReward;
   firstTimeLoginPerDay = d.firstTimeLoginPerDay;
   lastDayLogin2 = d.lastDayLogin2;
-  listCharPriority = SetDataNew(d.listCharPriority, Configs::DEFAULT_CHAR_PRIORITY);
+  listCharPriority = PriorityList(d.listCharPriority);
   listCharHomeLock = d.listCharHomeLock ? *d.listCharHomeLock : def.listCharHomeLock;
 }
 

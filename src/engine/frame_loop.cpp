@@ -9,6 +9,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/storage/player_prefs.h"
 #include "engine/time/game_clock.h"
 #include "engine/time/routines.h"
 #include "engine/time/tween_manager.h"
@@ -58,6 +59,8 @@ void FrameLoop::RunFrame(float dt) {
   Node::FlushDestroyed();
   SceneManager::Get().Tick();
   if (afterFrame) afterFrame();
+  // the frame's preference sets reach the disk in one write
+  PlayerPrefs::Flush();
 }
 
 void FrameLoop::ResetAll() {

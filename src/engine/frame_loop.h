@@ -4,7 +4,8 @@
 //  4 routines resume, tweens advance
 //  5 fixed physics steps (0.02 s) with trigger callbacks
 //  6 LateUpdate, render world cameras then the canvas, end-of-frame
-//    routines, deferred Destroy, background scene preparation
+//    routines, deferred Destroy, background scene preparation, then the
+//    preference file is written if anything was set
 #pragma once
 #include <functional>
 

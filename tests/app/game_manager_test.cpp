@@ -5,6 +5,7 @@
 
 #include "core/data_manager.h"
 #include "engine/input/input.h"
+#include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "game_boot_fixture.h"
 #include "services/consent_manager.h"
@@ -147,6 +148,16 @@ TEST_F(AppGameManagerTest, StartDelayCallsBackAfterGameTime) {
   gm()->StartDelay(1.5f, [&] { called = Time::time(); });
   Run(2);
   EXPECT_NEAR(called - asked, 1.5, 1.0 / 60 + 1e-3);
+}
+
+TEST_F(AppGameManagerTest, VersionCheckWithoutADataManagerSaysSo) {
+  Debug::BeginCapture();
+  Node::Create("LoneGameManager")->AddComponent<GameManager>();
+  auto log = Debug::CapturedTexts();
+  EXPECT_NE(std::find(log.begin(), log.end(),
+                      "No data manager: the last run's version is not read, so this start is not taken for a "
+                      "new player"),
+            log.end());
 }
 
 TEST_F(AppGameManagerTest, TabletAsksTheScreen) {

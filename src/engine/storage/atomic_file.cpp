@@ -1,8 +1,10 @@
 #include "engine/storage/atomic_file.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -19,8 +21,10 @@ bool WriteFileAtomic(const std::string& path, const std::vector<std::uint8_t>& b
   std::error_code ec;
   fs::path target(path);
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  std::string tmp = path + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // a name of its own per write, so two writers (threads or processes) never share a temporary file
+  static std::atomic<unsigned> counter{0};
+  std::string tmp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) {
     Debug::LogError("Cannot write " + tmp + ": " + std::strerror(errno));
     return false;
@@ -64,19 +68,47 @@ bool WriteFileAtomic(const std::string& path, const std::string& text) {
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path) {
   std::ifstream f(path, std::ios::binary);
   if (!f) return std::nullopt;
-  std::vector<std::uint8_t> out((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  if (f.bad()) return std::nullopt;
-  return out;
+  try {  // a read error throws from the stream buffer
+    std::vector<std::uint8_t> out((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (f.bad()) return std::nullopt;
+    return out;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
 }
 
-bool KeepAsDamaged(const std::string& path) {
+namespace {
+// Renames without replacing: false with EEXIST when `to` is taken.
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // a file system without the flag: check, then rename (a race here only matters to two damaged starts at
+  // once)
   std::error_code ec;
-  fs::rename(path, path + ".damaged", ec);
-  if (ec) {
-    Debug::LogError("Cannot keep damaged file " + path + ": " + ec.message());
+  if (fs::exists(to, ec)) {
+    errno = EEXIST;
     return false;
   }
-  return true;
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}
+}  // namespace
+
+std::optional<std::string> KeepAsDamaged(const std::string& path) {
+  for (int n = 1; n < 10000; ++n) {
+    std::string kept = path + ".damaged" + (n == 1 ? "" : "." + std::to_string(n));
+    if (RenameNoReplace(path, kept)) return kept;
+    if (errno != EEXIST && errno != ENOTEMPTY) {
+      Debug::LogError("Cannot keep damaged file " + path + ": " + std::strerror(errno));
+      return std::nullopt;
+    }
+  }
+  Debug::LogError("Cannot keep damaged file " + path + ": too many damaged copies beside it");
+  return std::nullopt;
+}
+
+std::string KeepAsDamagedNote(const std::string& path) {
+  auto kept = KeepAsDamaged(path);
+  return kept ? "kept as " + *kept : "it could not be moved aside";
 }
 
 }  // namespace engine

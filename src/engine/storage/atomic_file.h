@@ -1,6 +1,7 @@
 // Whole-file writes that never leave a half-written file behind: the bytes
 // go to a temporary file beside the target, are flushed to disk, then
-// renamed over it. A crash at any point keeps either the old or the new file.
+// renamed over it. Each write has a temporary name of its own. A crash at any point keeps either the old or
+// the new file.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -14,7 +15,11 @@ bool WriteFileAtomic(const std::string& path, const std::vector<std::uint8_t>& b
 bool WriteFileAtomic(const std::string& path, const std::string& text);
 /// Whole file, or nothing when it does not exist or cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path);
-/// Keeps a damaged file beside as `path + ".damaged"` (replacing an older one); false when it cannot.
-bool KeepAsDamaged(const std::string& path);
+/// Moves a damaged file aside as `path + ".damaged"`, or ".damaged.2", ".damaged.3"... when earlier copies
+/// are there (none is ever replaced); the name it was kept as, or nothing (and a log line) when it cannot.
+std::optional<std::string> KeepAsDamaged(const std::string& path);
+/// Moves a damaged file aside and says where, for the caller's log line: "kept as NAME" or "it could not
+/// be moved aside".
+std::string KeepAsDamagedNote(const std::string& path);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/storage/player_prefs.h"
 
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -16,9 +18,13 @@ namespace {
 using Value = std::variant<int, float, std::string>;
 std::map<std::string, Value> g_values;
 std::string g_path;
+bool g_dirty = false;
+// Set when the file is there but could neither be read nor moved aside: writing would destroy it.
+bool g_readOnly = false;
 
 void Persist() {
-  if (g_path.empty()) return;
+  g_dirty = false;
+  if (g_path.empty() || g_readOnly) return;
   nlohmann::json j = nlohmann::json::object();
   for (auto& [k, v] : g_values) {
     if (auto* i = std::get_if<int>(&v))
@@ -28,25 +34,61 @@ void Persist() {
     else
       j[k] = {{"string", std::get<std::string>(v)}};
   }
-  WriteFileAtomic(g_path, j.dump(1));
+  // text that is not UTF-8 is written with replacement characters rather than failing the whole file
+  WriteFileAtomic(g_path, j.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+void Changed() {
+  g_dirty = true;
+}
+
+// One stored entry, checked on its own: a bad entry costs only its key.
+std::optional<Value> ReadEntry(const std::string& key, const nlohmann::json& v) {
+  auto drop = [&](const std::string& why) -> std::optional<Value> {
+    Debug::LogWarning("Preference " + key + " dropped: " + why);
+    return std::nullopt;
+  };
+  if (!v.is_object() || v.size() != 1) return drop("not one typed value");
+  if (v.contains("int")) {
+    const auto& n = v["int"];
+    if (!n.is_number_integer()) return drop("an int entry holds " + n.dump());
+    if (n.is_number_unsigned() ? n.get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)
+                               : (n.get<std::int64_t>() > INT_MAX || n.get<std::int64_t>() < INT_MIN)) {
+      int clamped = n.is_number_unsigned() || n.get<std::int64_t>() > 0 ? INT_MAX : INT_MIN;
+      Debug::LogWarning("Preference " + key + " holds " + n.dump() + ", beyond a 32-bit int; clamped to " +
+                        std::to_string(clamped));
+      return clamped;
+    }
+    return static_cast<int>(n.get<std::int64_t>());
+  }
+  if (v.contains("float")) {
+    const auto& n = v["float"];
+    if (!n.is_number()) return drop("a float entry holds " + n.dump());
+    double d = n.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) return drop(n.dump() + " is beyond a float");
+    return static_cast<float>(d);
+  }
+  if (v.contains("string")) {
+    if (!v["string"].is_string()) return drop("a string entry holds " + v["string"].dump());
+    return v["string"].get<std::string>();
+  }
+  return drop("unknown value type " + v.begin().key());
 }
 
 bool Parse(const std::vector<std::uint8_t>& bytes) {
   nlohmann::json j = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
   if (j.is_discarded() || !j.is_object()) return false;
   std::map<std::string, Value> values;
+  bool dropped = false;
   for (auto& [k, v] : j.items()) {
-    if (!v.is_object() || v.size() != 1) return false;
-    if (v.contains("int") && v["int"].is_number_integer())
-      values[k] = v["int"].get<int>();
-    else if (v.contains("float") && v["float"].is_number())
-      values[k] = v["float"].get<float>();
-    else if (v.contains("string") && v["string"].is_string())
-      values[k] = v["string"].get<std::string>();
+    if (auto value = ReadEntry(k, v))
+      values[k] = std::move(*value);
     else
-      return false;
+      dropped = true;
   }
   g_values = std::move(values);
+  // a clamped or dropped entry is written back in its checked form at the first flush
+  g_dirty = dropped;
   return true;
 }
 
@@ -55,19 +97,32 @@ bool Parse(const std::vector<std::uint8_t>& bytes) {
 void PlayerPrefs::Open(const std::string& path) {
   g_values.clear();
   g_path = path;
+  g_dirty = false;
+  g_readOnly = false;
+  std::error_code ec;
+  bool exists = std::filesystem::exists(std::filesystem::symlink_status(path, ec));
   auto bytes = ReadFileBytes(path);
-  if (!bytes) return;  // first run
-  if (!Parse(*bytes)) {
-    Debug::LogError("Preference file " + path + " is damaged; kept as " + path +
-                    ".damaged, starting from defaults");
-    KeepAsDamaged(path);
-    g_values.clear();
+  if (!bytes && !exists) return;  // first run
+  if (bytes && Parse(*bytes)) return;
+  auto kept = KeepAsDamaged(path);
+  if (kept) {
+    Debug::LogError("Preference file " + path + (bytes ? " is damaged" : " cannot be read") + "; kept as " +
+                    *kept + ", starting from defaults");
+  } else {
+    g_readOnly = true;
+    Debug::LogError("Preference file " + path + (bytes ? " is damaged" : " cannot be read") +
+                    " and cannot be moved aside; starting from defaults and saving nothing this run");
   }
+  g_values.clear();
+  g_dirty = false;
 }
 
 void PlayerPrefs::Close() {
+  Flush();
   g_values.clear();
   g_path.clear();
+  g_dirty = false;
+  g_readOnly = false;
 }
 
 std::string PlayerPrefs::filePath() {
@@ -79,7 +134,7 @@ void PlayerPrefs::SetInt(const std::string& k, int v) {
   if (it != g_values.end() && std::holds_alternative<int>(it->second) && std::get<int>(it->second) == v)
     return;
   g_values[k] = v;
-  Persist();
+  Changed();
 }
 
 int PlayerPrefs::GetInt(const std::string& k, int def) {
@@ -99,7 +154,7 @@ void PlayerPrefs::SetFloat(const std::string& k, float v) {
   if (it != g_values.end() && std::holds_alternative<float>(it->second) && std::get<float>(it->second) == v)
     return;
   g_values[k] = v;
-  Persist();
+  Changed();
 }
 
 float PlayerPrefs::GetFloat(const std::string& k, float def) {
@@ -115,7 +170,7 @@ void PlayerPrefs::SetString(const std::string& k, const std::string& v) {
       std::get<std::string>(it->second) == v)
     return;
   g_values[k] = v;
-  Persist();
+  Changed();
 }
 
 std::string PlayerPrefs::GetString(const std::string& k, const std::string& def) {
@@ -130,16 +185,28 @@ bool PlayerPrefs::HasKey(const std::string& k) {
 }
 
 void PlayerPrefs::DeleteKey(const std::string& k) {
-  if (g_values.erase(k)) Persist();
+  if (g_values.erase(k)) Changed();
 }
 
 void PlayerPrefs::DeleteAll() {
   g_values.clear();
-  Persist();
+  Changed();
 }
 
 void PlayerPrefs::Save() {
   Persist();
+}
+
+void PlayerPrefs::Flush() {
+  if (g_dirty) Persist();
+}
+
+bool PlayerPrefs::pendingWrite() {
+  return g_dirty;
+}
+
+bool PlayerPrefs::savingRefused() {
+  return g_readOnly;
 }
 
 }  // namespace engine

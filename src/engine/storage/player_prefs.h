@@ -1,7 +1,12 @@
 // The key-value preference store: integers, floats and text under string
-// keys. Every set is written to disk at once (atomic replace of one JSON
-// file in the data folder). A file that cannot be parsed is kept beside as
-// ".damaged" and reading starts from the defaults, with a log line.
+// keys, in one JSON file in the data folder. Sets change memory; the frame
+// loop writes the file (atomic replace) at the end of any frame that set
+// something, and Close writes what is left, so a set survives a kill once
+// its frame has ended while a frame of many sets costs one write. A file
+// that cannot be parsed or read is kept beside as ".damaged" and reading
+// starts from the defaults; one that cannot even be moved aside is never
+// written over (nothing is saved that run). A single bad entry costs only
+// its own key, with a log line.
 #pragma once
 #include <string>
 
@@ -11,7 +16,7 @@ class PlayerPrefs {
  public:
   /// Points the store at its file and loads it (the frame loop's owner calls this at start).
   static void Open(const std::string& filePath);
-  /// Forgets the values in memory and the file (tests).
+  /// Writes what is pending, then forgets the values in memory and the file (quit; tests).
   static void Close();
   static std::string filePath();
 
@@ -25,8 +30,14 @@ class PlayerPrefs {
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
-  /// Writes now (every setter already does; kept for callers that expect it).
+  /// Writes the whole store now.
   static void Save();
+  /// Writes when something changed since the last write (the frame loop calls this at the end of a frame).
+  static void Flush();
+  /// Something was set and is not on disk yet.
+  static bool pendingWrite();
+  /// The file could neither be read nor moved aside, so this run saves nothing.
+  static bool savingRefused();
 };
 
 }  // namespace engine

@@ -4,11 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/debug_log.h"
+#include "engine/storage/atomic_file.h"
 #include "engine_fixture.h"
 
 using namespace engine;
@@ -68,29 +71,130 @@ TEST_F(PlayerPrefsTest, DamagedFileIsKeptAndDefaultsAreRead) {
   EXPECT_EQ(PlayerPrefs::GetInt("TotalHeart"), 9);
 }
 
-TEST_F(PlayerPrefsTest, KillDuringWritesNeverLeavesAnUnreadableFile) {
+TEST_F(PlayerPrefsTest, ASetSurvivesAKillOnceItsFrameHasEnded) {
   for (int round = 0; round < 12; ++round) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
     pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
+      ::close(fds[0]);
       Debug::SetEcho(false);
       PlayerPrefs::Open(file);
       for (int i = 0;; ++i) {
+        for (int k = 0; k < 10; ++k)
+          PlayerPrefs::SetString("Padding" + std::to_string(k), std::string(200, 'a' + i % 26));
         PlayerPrefs::SetInt("Counter", i);
-        PlayerPrefs::SetString("Padding" + std::to_string(i % 50), std::string(200, 'x'));
+        Frames(1);
+        // the frame has ended: tell the parent which one
+        if (::write(fds[1], &i, sizeof i) != sizeof i) ::_exit(1);
       }
     }
+    ::close(fds[1]);
     ::usleep(3000 + round * 1500);
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
+    int last = -1, got;
+    while (::read(fds[0], &got, sizeof got) == sizeof got) last = got;
+    ::close(fds[0]);
     Debug::BeginCapture();
     PlayerPrefs::Open(file);
     EXPECT_TRUE(Debug::Captured().empty()) << "round " << round << ": " << Debug::Captured()[0].text;
     Debug::EndCapture();
     EXPECT_FALSE(fs::exists(file + ".damaged"));
+    EXPECT_GE(PlayerPrefs::GetInt("Counter", -1), last) << "round " << round;
     PlayerPrefs::Close();
   }
+}
+
+TEST_F(PlayerPrefsTest, SetsOfOneFrameReachTheFileAtItsEnd) {
+  PlayerPrefs::Open(file);
+  for (int k = 0; k < 10; ++k) PlayerPrefs::SetInt("Key" + std::to_string(k), k);
+  EXPECT_FALSE(fs::exists(file));  // nothing written mid-frame
+  EXPECT_TRUE(PlayerPrefs::pendingWrite());
+  Frames(1);
+  EXPECT_FALSE(PlayerPrefs::pendingWrite());
+  auto bytes = ReadFileBytes(file);
+  ASSERT_TRUE(bytes);
+  auto j = nlohmann::json::parse(bytes->begin(), bytes->end());
+  EXPECT_EQ(j.size(), 10u);
+  EXPECT_EQ(j["Key9"]["int"], 9);
+  PlayerPrefs::SetInt("Key0", 100);
+  PlayerPrefs::Close();  // quitting writes what the last frame left
+  PlayerPrefs::Open(file);
+  EXPECT_EQ(PlayerPrefs::GetInt("Key0"), 100);
+}
+
+TEST_F(PlayerPrefsTest, ABadEntryCostsOnlyItsOwnKey) {
+  {
+    std::ofstream(file) << R"({
+      "TotalHeart": {"int": 57},
+      "Huge": {"int": 99999999999},
+      "Deep": {"int": -99999999999},
+      "Revenue": {"float": 1e300},
+      "Volume": {"float": 0.5},
+      "Name": {"string": 5},
+      "List": [1],
+      "Both": {"int": 1, "float": 2},
+      "Half": {"int": 2.5},
+      "Other": {"bool": true},
+      "Theme": {"string": "snow"}
+    })";
+  }
+  Debug::BeginCapture();
+  PlayerPrefs::Open(file);
+  std::vector<std::string> log = Debug::CapturedTexts();
+  Debug::EndCapture();
+  EXPECT_FALSE(fs::exists(file + ".damaged"));
+  EXPECT_EQ(PlayerPrefs::GetInt("TotalHeart"), 57);
+  EXPECT_EQ(PlayerPrefs::GetInt("Huge"), std::numeric_limits<int>::max());
+  EXPECT_EQ(PlayerPrefs::GetInt("Deep"), std::numeric_limits<int>::min());
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Volume"), 0.5f);
+  EXPECT_EQ(PlayerPrefs::GetString("Theme"), "snow");
+  for (const char* dropped : {"Revenue", "Name", "List", "Both", "Half", "Other"}) {
+    EXPECT_FALSE(PlayerPrefs::HasKey(dropped)) << dropped;
+    bool said = std::any_of(log.begin(), log.end(), [&](const std::string& l) {
+      return l.rfind(std::string("Preference ") + dropped + " dropped: ", 0) == 0;
+    });
+    EXPECT_TRUE(said) << dropped;
+  }
+  // the checked values are written back, so the next start reads a clean file
+  Frames(1);
+  PlayerPrefs::Close();
+  Debug::BeginCapture();
+  PlayerPrefs::Open(file);
+  EXPECT_TRUE(Debug::CapturedTexts().empty());
+  Debug::EndCapture();
+  EXPECT_EQ(PlayerPrefs::GetInt("Huge"), std::numeric_limits<int>::max());
+}
+
+TEST_F(PlayerPrefsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+  // a real failing reader: /proc/self/mem answers every read with an I/O error
+  fs::create_symlink("/proc/self/mem", file);
+  Debug::BeginCapture();
+  PlayerPrefs::Open(file);
+  EXPECT_EQ(Debug::Captured().size(), 1u);
+  Debug::EndCapture();
+  EXPECT_FALSE(PlayerPrefs::savingRefused());
+  EXPECT_TRUE(fs::is_symlink(file + ".damaged"));  // kept aside, not overwritten
+  PlayerPrefs::SetInt("TotalHeart", 3);
+  PlayerPrefs::Close();
+  EXPECT_TRUE(fs::is_symlink(file + ".damaged"));
+  EXPECT_TRUE(fs::is_regular_file(file));
+
+  // one that cannot even be moved aside: nothing is written this run
+  Debug::BeginCapture();
+  PlayerPrefs::Open("/proc/self/mem");
+  ASSERT_EQ(Debug::Captured().size(), 2u);  // the move that failed, and what it means
+  EXPECT_NE(Debug::Captured()[1].text.find("saving nothing this run"), std::string::npos);
+  Debug::EndCapture();
+  EXPECT_TRUE(PlayerPrefs::savingRefused());
+  PlayerPrefs::SetInt("TotalHeart", 3);
+  Debug::BeginCapture();
+  PlayerPrefs::Close();
+  EXPECT_TRUE(Debug::Captured().empty());  // not even tried
+  Debug::EndCapture();
 }
 
 TEST_F(PlayerPrefsTest, NonFiniteFloatNeverCostsTheOtherValues) {

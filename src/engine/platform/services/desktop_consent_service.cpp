@@ -131,9 +131,8 @@ void DesktopConsentService::LoadAnswer() {
   if (!bytes) return;  // never asked
   nlohmann::json j = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
   if (!j.is_object() || !j.contains("agreed") || !j["agreed"].is_boolean()) {
-    Debug::LogError("Consent file " + _config.storePath + " is damaged; kept as " + _config.storePath +
-                    ".damaged, the player will be asked again");
-    KeepAsDamaged(_config.storePath);
+    Debug::LogError("Consent file " + _config.storePath + " is damaged; " +
+                    KeepAsDamagedNote(_config.storePath) + ", the player will be asked again");
     return;
   }
   _hasAnswer = true;

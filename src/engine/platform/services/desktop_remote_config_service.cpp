@@ -231,9 +231,8 @@ void DesktopRemoteConfigService::LoadStore() {
     }
   }
   if (!ok) {
-    Debug::LogError("Remote configuration file " + _config.storePath + " is damaged; kept as " +
-                    _config.storePath + ".damaged, starting without activated values");
-    KeepAsDamaged(_config.storePath);
+    Debug::LogError("Remote configuration file " + _config.storePath + " is damaged; " +
+                    KeepAsDamagedNote(_config.storePath) + ", starting without activated values");
     return;
   }
   _active = std::move(values);
