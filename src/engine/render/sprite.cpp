@@ -52,6 +52,12 @@ void ApplySidecar(Sprite& s, const std::string& file) {
     else
       Debug::LogWarning(file + ": \"ppu\" must be a positive number; ignored");
   }
+  if (j.contains("contentScale")) {
+    if (j["contentScale"].is_number() && j["contentScale"].get<float>() > 0 && s.texture)
+      s.texture->contentScale = j["contentScale"].get<float>();
+    else
+      Debug::LogWarning(file + ": \"contentScale\" must be a positive number; ignored");
+  }
   float pivot[2];
   if (ReadNumbers(j, "pivot", pivot, file)) s.pivot = {pivot[0], pivot[1]};
   float border[4];

@@ -41,9 +41,9 @@ struct Sprite {
   static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect = {},
                                         Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100,
                                         SpriteBorder border = {}, std::string name = {});
-  /// Loads a PNG and its "<name>.meta.json" sidecar ({"ppu", "pivot", "border", "tiles"}; every key
-  /// optional). Null and a log line when the picture is missing; a bad sidecar is logged and its defaults
-  /// used.
+  /// Loads a PNG and its "<name>.meta.json" sidecar ({"ppu", "contentScale", "pivot", "border", "tiles"};
+  /// every key optional; "ppu" counts texture pixels, "contentScale" goes to the texture). Null and a log
+  /// line when the picture is missing; a bad sidecar is logged and its defaults used.
   static std::shared_ptr<Sprite> LoadFromFile(const std::string& pngPath);
 
   /// Size in world units (rect / pixels per unit).

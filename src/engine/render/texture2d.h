@@ -40,6 +40,13 @@ class Texture2D {
   int width() const { return _w; }
   /// Height in pixels.
   int height() const { return _h; }
+  /// Texture pixels per pixel of the size the picture was drawn for: a picture drawn at twice the
+  /// resolution has 2 and still reports its size in the coarser pixels.
+  float contentScale = 1;
+  /// Width in content pixels (width / contentScale).
+  float contentWidth() const { return static_cast<float>(_w) / contentScale; }
+  /// Height in content pixels (height / contentScale).
+  float contentHeight() const { return static_cast<float>(_h) / contentScale; }
   /// For log lines: the file it came from, or what made it.
   std::string name;
   /// Sampling when drawn scaled; takes effect at the next upload.

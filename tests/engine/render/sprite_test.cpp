@@ -36,6 +36,8 @@ TEST_F(RenderSpriteTest, SidecarSetsScalePivotBorderAndTiles) {
   auto s = Sprite::LoadFromFile(
       Write("button", 40, 20, R"({"ppu": 50, "pivot": [0.25, 1], "border": [4, 3, 2, 1], "tiles": [2, 1]})"));
   ASSERT_TRUE(s);
+  EXPECT_EQ(s->texture->contentScale, 1);
+  EXPECT_EQ(s->texture->contentWidth(), 40);
   EXPECT_EQ(s->name, "button");
   EXPECT_EQ(s->pixelsPerUnit, 50);
   EXPECT_EQ(s->pivot, Vector2(0.25f, 1));
@@ -43,6 +45,17 @@ TEST_F(RenderSpriteTest, SidecarSetsScalePivotBorderAndTiles) {
   EXPECT_EQ(s->size(), Vector2(0.8f, 0.4f));
   EXPECT_EQ(s->bounds(), Rect(-0.2f, -0.4f, 0.8f, 0.4f));
   EXPECT_EQ(s->tileCount(), 2);
+}
+
+// A picture drawn at twice the resolution keeps its world size and reports its size in the coarser pixels.
+TEST_F(RenderSpriteTest, ContentScaleHalvesTheReportedPixelSizeNotTheWorldSize) {
+  auto s = Sprite::LoadFromFile(Write("sharp", 200, 520, R"({"ppu": 100, "contentScale": 2})"));
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->texture->width(), 200);
+  EXPECT_EQ(s->texture->contentScale, 2);
+  EXPECT_EQ(s->texture->contentWidth(), 100);
+  EXPECT_EQ(s->texture->contentHeight(), 260);
+  EXPECT_EQ(s->size(), Vector2(2, 5.2f));
 }
 
 TEST_F(RenderSpriteTest, WithoutSidecarTheDefaultsHold) {
@@ -82,6 +95,7 @@ TEST_F(RenderSpriteTest, BadSidecarValuesAreLoggedAndSkipped) {
       {R"({"border": [1, 2, "x", 4]})", "\"border\" needs numbers; ignored"},
       {R"({"border": [1, -2, 3, 4]})", "\"border\" must not be negative; ignored"},
       {R"({"tiles": [0, 2]})", "\"tiles\" must be at least 1 x 1; ignored"},
+      {R"({"contentScale": 0})", "\"contentScale\" must be a positive number; ignored"},
   };
   int i = 0;
   for (const Case& c : cases) {
@@ -96,6 +110,7 @@ TEST_F(RenderSpriteTest, BadSidecarValuesAreLoggedAndSkipped) {
     EXPECT_EQ(s->pixelsPerUnit, 100);
     EXPECT_TRUE(s->border.IsZero());
     EXPECT_EQ(s->tileCount(), 1);
+    EXPECT_EQ(s->texture->contentScale, 1);
   }
 }
 
