@@ -6,6 +6,7 @@
 #include "engine/platform/build_settings.h"
 #include "engine/platform/debug_log.h"
 #include "engine/storage/atomic_file.h"
+#include "engine/storage/file_read.h"
 
 using engine::Debug;
 
@@ -25,15 +26,14 @@ bool SaveSystem::savePlayer(const PlayerData& data) {
 
 std::optional<PlayerData> SaveSystem::loadPlayer() {
   std::string path = FilePath();
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) {
+  engine::FileRead file = engine::ReadWholeFile(path, engine::kProfileMaxBytes);
+  if (file.missing()) {
     Debug::Log("Save not found!!");
     return std::nullopt;
   }
-  auto bytes = engine::ReadFileBytes(path);
-  std::string why = "cannot be read";
-  if (bytes) {
-    auto obj = engine::ReadNrbf(bytes->data(), bytes->size(), &why);
+  std::string why = file.why;
+  if (file.ok()) {
+    auto obj = engine::ReadNrbf(file.bytes.data(), file.bytes.size(), &why);
     if (obj) {
       if (auto d = PlayerData::FromNrbf(*obj, &why)) return d;
     }

@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/platform/debug_log.h"
+#include "engine/storage/file_read.h"
 
 namespace engine {
 
@@ -65,16 +65,10 @@ bool WriteFileAtomic(const std::string& path, const std::string& text) {
   return WriteFileAtomic(path, std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return std::nullopt;
-  try {  // a read error throws from the stream buffer
-    std::vector<std::uint8_t> out((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (f.bad()) return std::nullopt;
-    return out;
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path, std::size_t maxBytes) {
+  FileRead r = ReadWholeFile(path, maxBytes);
+  if (!r.ok()) return std::nullopt;
+  return std::move(r.bytes);
 }
 
 namespace {

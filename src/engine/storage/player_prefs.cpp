@@ -10,6 +10,7 @@
 
 #include "engine/platform/debug_log.h"
 #include "engine/storage/atomic_file.h"
+#include "engine/storage/file_read.h"
 
 namespace engine {
 
@@ -99,18 +100,16 @@ void PlayerPrefs::Open(const std::string& path) {
   g_path = path;
   g_dirty = false;
   g_readOnly = false;
-  std::error_code ec;
-  bool exists = std::filesystem::exists(std::filesystem::symlink_status(path, ec));
-  auto bytes = ReadFileBytes(path);
-  if (!bytes && !exists) return;  // first run
-  if (bytes && Parse(*bytes)) return;
+  FileRead file = ReadWholeFile(path, kPreferencesMaxBytes);
+  if (file.missing()) return;  // first run
+  if (file.ok() && Parse(file.bytes)) return;
+  std::string why = file.ok() ? " is damaged" : " cannot be read (" + file.why + ")";
   auto kept = KeepAsDamaged(path);
   if (kept) {
-    Debug::LogError("Preference file " + path + (bytes ? " is damaged" : " cannot be read") + "; kept as " +
-                    *kept + ", starting from defaults");
+    Debug::LogError("Preference file " + path + why + "; kept as " + *kept + ", starting from defaults");
   } else {
     g_readOnly = true;
-    Debug::LogError("Preference file " + path + (bytes ? " is damaged" : " cannot be read") +
+    Debug::LogError("Preference file " + path + why +
                     " and cannot be moved aside; starting from defaults and saving nothing this run");
   }
   g_values.clear();

@@ -13,6 +13,8 @@
 #include "engine/platform/debug_log.h"
 #include "engine/platform/main_thread_dispatcher.h"
 #include "engine/storage/atomic_file.h"
+#include "engine/storage/file_read.h"
+#include "engine/storage/json_limits.h"
 
 namespace engine {
 
@@ -127,11 +129,13 @@ bool DesktopConsentService::HasUserConsent() const {
 
 void DesktopConsentService::LoadAnswer() {
   if (_config.storePath.empty()) return;
-  auto bytes = ReadFileBytes(_config.storePath);
-  if (!bytes) return;  // never asked
-  nlohmann::json j = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+  FileRead file = ReadWholeFile(_config.storePath, kPreferencesMaxBytes);
+  if (file.missing()) return;  // never asked
+  std::string why = file.why;
+  nlohmann::json j = file.ok() ? ParseJsonLimited(file.text(), &why) : nlohmann::json();
   if (!j.is_object() || !j.contains("agreed") || !j["agreed"].is_boolean()) {
-    Debug::LogError("Consent file " + _config.storePath + " is damaged; " +
+    if (j.is_object()) why = "holds no answer";
+    Debug::LogError("Consent file " + _config.storePath + " is damaged (" + why + "); " +
                     KeepAsDamagedNote(_config.storePath) + ", the player will be asked again");
     return;
   }

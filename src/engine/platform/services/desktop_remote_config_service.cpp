@@ -13,6 +13,8 @@
 #include "engine/resources/resources.h"
 #include "engine/resources/text_asset.h"
 #include "engine/storage/atomic_file.h"
+#include "engine/storage/file_read.h"
+#include "engine/storage/json_limits.h"
 
 namespace engine {
 
@@ -49,8 +51,13 @@ DesktopRemoteConfigService::~DesktopRemoteConfigService() {
 
 std::optional<std::map<std::string, std::string>> DesktopRemoteConfigService::ParseServed(
     const std::string& json) {
-  nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return std::nullopt;
+  std::string why;
+  nlohmann::json j = ParseJsonLimited(json, &why);
+  if (j.is_discarded()) {
+    Debug::LogWarning("Remote configuration answer refused: it " + why);
+    return std::nullopt;
+  }
+  if (!j.is_object()) return std::nullopt;
   Values out;
   for (auto& [key, v] : j.items()) {
     if (v.is_null()) continue;  // the server has no value for it
@@ -216,22 +223,25 @@ FetchInfo DesktopRemoteConfigService::Info() const {
 
 void DesktopRemoteConfigService::LoadStore() {
   if (_config.storePath.empty()) return;
-  auto bytes = ReadFileBytes(_config.storePath);
-  if (!bytes) return;  // nothing activated yet
-  nlohmann::json j = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+  FileRead file = ReadWholeFile(_config.storePath, kRemoteAnswerMaxBytes);
+  if (file.missing()) return;  // nothing activated yet
+  std::string why = file.why;
+  nlohmann::json j = file.ok() ? ParseJsonLimited(file.text(), &why) : nlohmann::json();
   bool ok = j.is_object();
+  if (file.ok() && !j.is_discarded() && !ok) why = "is not a JSON object";
   Values values;
   if (ok) {
     for (auto& [k, v] : j.items()) {
       if (!v.is_string()) {
         ok = false;
+        why = "holds a value that is not text";
         break;
       }
       values[k] = v.get<std::string>();
     }
   }
   if (!ok) {
-    Debug::LogError("Remote configuration file " + _config.storePath + " is damaged; " +
+    Debug::LogError("Remote configuration file " + _config.storePath + " is damaged (" + why + "); " +
                     KeepAsDamagedNote(_config.storePath) + ", starting without activated values");
     return;
   }

@@ -1,0 +1,25 @@
+// Parsing JSON that comes from outside the program (a server's answer, a
+// file on disk, an asset) with a limit on nesting. The JSON library parses
+// without recursion, but dumping, copying and comparing a value recurse, so
+// a document nested tens of thousands of levels deep would overflow the
+// stack later, far from where it came in. Such a document is refused here,
+// before anything else touches it.
+#pragma once
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Deepest nesting of arrays and objects accepted in a document; the game's own files stay well under it.
+inline constexpr int kJsonMaxDepth = 64;
+
+/// Nesting depth of arrays and objects in `text` (strings are skipped); stops counting past `limit`.
+int JsonNestingDepth(std::string_view text, int limit = kJsonMaxDepth);
+
+/// Parses `text` as one JSON document no deeper than `maxDepth`. A discarded value when it is not JSON
+/// or nests deeper; `why` (when given) then says which. Never throws.
+nlohmann::json ParseJsonLimited(std::string_view text, std::string* why = nullptr,
+                                int maxDepth = kJsonMaxDepth);
+
+}  // namespace engine
