@@ -35,6 +35,19 @@ RunResult RunGame(const fs::path& data) {
   return r;
 }
 
+// A line of `output` naming `path` and giving `why`.
+bool HasLine(const std::string& output, const std::string& path, const std::string& why) {
+  size_t start = 0;
+  while (start < output.size()) {
+    size_t end = output.find('\n', start);
+    if (end == std::string::npos) end = output.size();
+    std::string line = output.substr(start, end - start);
+    if (line.find(path) != std::string::npos && line.find(why) != std::string::npos) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 TEST(DataFaultsTest, EveryDataFileThatCannotBeReadIsKeptAsideAndDefaultsUsed) {
   struct Case {
     const char* what;
@@ -66,7 +79,7 @@ TEST(DataFaultsTest, EveryDataFileThatCannotBeReadIsKeptAsideAndDefaultsUsed) {
     for (const char* f : kDataFiles) {
       SCOPED_TRACE(f);
       std::string path = (root / f).string();
-      EXPECT_NE(r.output.find(path + " " + std::string(c.why)), std::string::npos) << r.output;
+      EXPECT_TRUE(HasLine(r.output, path + " ", c.why)) << r.output;
       std::error_code ec;
       EXPECT_TRUE(fs::symlink_status(path + ".damaged", ec).type() != fs::file_type::not_found);
     }

@@ -50,14 +50,14 @@ DesktopRemoteConfigService::~DesktopRemoteConfigService() {
 }
 
 std::optional<std::map<std::string, std::string>> DesktopRemoteConfigService::ParseServed(
-    const std::string& json) {
-  std::string why;
-  nlohmann::json j = ParseJsonLimited(json, &why);
-  if (j.is_discarded()) {
-    Debug::LogWarning("Remote configuration answer refused: it " + why);
+    const std::string& json, std::string* why) {
+  std::string reason;
+  nlohmann::json j = ParseJsonLimited(json, &reason);
+  if (!j.is_discarded() && !j.is_object()) reason = "is not a JSON object";
+  if (!j.is_object()) {
+    if (why) *why = reason;
     return std::nullopt;
   }
-  if (!j.is_object()) return std::nullopt;
   Values out;
   for (auto& [key, v] : j.items()) {
     if (v.is_null()) continue;  // the server has no value for it
@@ -116,10 +116,11 @@ DesktopRemoteConfigService::Outcome DesktopRemoteConfigService::FetchLocal(
     o.failure = FetchFailureReason::Error;
     return o;
   }
-  auto values = served ? ParseServed(*served) : std::nullopt;
+  std::string why;
+  auto values = served ? ParseServed(*served, &why) : std::nullopt;
   if (!values) {
     Debug::LogWarning("Remote configuration: the served values " + _config.servedAsset +
-                      (served ? " are not a JSON object" : " are missing"));
+                      (served ? " are refused: the document " + why : " are missing"));
     o.failure = FetchFailureReason::Error;
     return o;
   }
@@ -158,9 +159,11 @@ DesktopRemoteConfigService::Outcome DesktopRemoteConfigService::FetchHttp(bool o
                       std::to_string(res->status));
     return o;
   }
-  auto values = ParseServed(res->body);
+  std::string why;
+  auto values = ParseServed(res->body, &why);
   if (!values) {
-    Debug::LogWarning("Remote configuration fetch from " + _config.url + " did not answer a JSON object");
+    Debug::LogWarning("Remote configuration fetch from " + _config.url +
+                      " did not answer a JSON object: it " + why);
     return o;
   }
   o.failure = FetchFailureReason::None;

@@ -48,7 +48,8 @@ class DesktopRemoteConfigService : public IRemoteConfigService {
   FetchInfo Info() const override;
 
   /// The served JSON text turned into values; nothing when it is not a JSON object.
-  static std::optional<std::map<std::string, std::string>> ParseServed(const std::string& json);
+  static std::optional<std::map<std::string, std::string>> ParseServed(const std::string& json,
+                                                                       std::string* why = nullptr);
 
  private:
   using Values = std::map<std::string, std::string>;
