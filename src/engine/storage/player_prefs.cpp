@@ -11,6 +11,7 @@
 #include "engine/platform/debug_log.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/file_read.h"
+#include "engine/storage/json_limits.h"
 
 namespace engine {
 
@@ -77,7 +78,9 @@ std::optional<Value> ReadEntry(const std::string& key, const nlohmann::json& v) 
 }
 
 bool Parse(const std::vector<std::uint8_t>& bytes) {
-  nlohmann::json j = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+  std::string why;
+  nlohmann::json j =
+      ParseJsonLimited(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   if (j.is_discarded() || !j.is_object()) return false;
   std::map<std::string, Value> values;
   bool dropped = false;
