@@ -23,6 +23,7 @@
 #include "engine/platform/random.h"
 #include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
+#include "engine/render/render_pipeline.h"
 #include "engine/render/texture2d.h"
 #include "engine/resources/resources.h"
 #include "engine/scenario/scenario.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!cl.headless) Audio::InitDevice();
+  RenderPipeline::Get().SetDrawEveryFrame(cl.drawEveryFrame);
 
   BootGame(cl);
 

@@ -12,6 +12,7 @@ const char* CommandLineUsage() {
          "  --fresh-data            empty the data folder first (a new player)\n"
          "  --seed N                seed of the game's random source (default 1)\n"
          "  --realtime              headless frames follow the real clock instead of 1/60 s steps\n"
+         "  --draw-every-frame      headless: draw every frame, not only those a shot reads\n"
          "  --frames N              stop after N frames (without a scenario)\n"
          "  --size WxH              output size in pixels\n"
          "  --assets DIR            asset folder (default: assets beside the program)\n"
@@ -52,6 +53,8 @@ bool ParseCommandLine(int argc, char** argv, CommandLine* o, std::string* error)
       o->help = true;
     else if (a == "--realtime")
       o->realtime = true;
+    else if (a == "--draw-every-frame")
+      o->drawEveryFrame = true;
     else if (a == "--fresh-data")
       o->freshData = true;
     else if (a == "--offline")

@@ -11,6 +11,8 @@ struct CommandLine {
   bool freshData = false;
   bool offline = false;
   bool demo = false;
+  /// Headless: draw every frame, not only the frames whose pixels are read.
+  bool drawEveryFrame = false;
   std::string scenario, outDir = "shots", dataDir, assets, remoteConfigUrl, analyticsUrl;
   std::uint64_t seed = 1;
   long frames = 0;

@@ -14,6 +14,7 @@
 #include "engine/time/routines.h"
 #include "engine/time/tween_manager.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -50,6 +51,8 @@ void FrameLoop::RunFrame(float dt) {
   if (steps == 8) _fixedAccumulator = 0;  // never spiral after a long stall
   // 6
   ComponentRegistry::Get().RunLateUpdates();
+  // Layout is part of every frame, drawn or not: game code reads rects after it.
+  LayoutRebuilder::EnsureUpdated();
   if (_render) {
     // 6 render cameras then canvases
     RenderPipeline::Get().Render();

@@ -269,6 +269,7 @@ void Graphics::Clear(Color c, const SDL_Rect* rect) {
 std::vector<uint8_t> Graphics::ReadTargetPixels(const SDL_Rect& rect) {
   if (!_renderer || rect.w <= 0 || rect.h <= 0) return {};
   Flush();
+  _framesSinceSync = 0;  // a read waits for every queued command
   std::vector<uint8_t> pixels(static_cast<size_t>(rect.w) * rect.h * 4);
   if (SDL_RenderReadPixels(_renderer, &rect, SDL_PIXELFORMAT_RGBA32, pixels.data(), rect.w * 4) != 0) {
     Debug::LogError(std::string("Graphics: cannot read pixels: ") + SDL_GetError());
@@ -288,9 +289,20 @@ std::shared_ptr<Texture2D> Graphics::ReadScreen() {
   return Texture2D::FromRgba(_width, _height, std::move(pixels));  // both are top row first
 }
 
+void Graphics::SyncNow() {
+  if (!_renderer) return;
+  Flush();
+  Uint32 pixel = 0;
+  const SDL_Rect one{0, 0, 1, 1};
+  SDL_RenderReadPixels(_renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+  _framesSinceSync = 0;
+}
+
 void Graphics::Present() {
   if (!_renderer) return;
   Flush();
+  // Nothing else waits for a frame nobody reads: without this the driver queues them without end.
+  if (++_framesSinceSync >= kFramesBetweenSyncs) SyncNow();
   if (_headless) return;  // the frame stays readable for screenshots
   SDL_Texture* previous = _target;
   SetRenderTarget(nullptr);

@@ -107,6 +107,12 @@ class Graphics {
   void HandleSdlEvent(const SDL_Event& e);
   /// The screen's content is the frame just drawn (the render pipeline sets it).
   void MarkFrameDrawn() { _frameOnBackBuffer = true; }
+  /// The screen no longer shows the current frame (a frame whose drawing was skipped); a read redraws it.
+  void MarkFrameStale() { _frameOnBackBuffer = false; }
+  /// Waits until the driver has finished every queued command (a one-pixel read). Cheap when idle.
+  void SyncNow();
+  /// Frames shown without a read in between before Present waits for the driver.
+  static constexpr int kFramesBetweenSyncs = 3;
 
   /// Maps our blend modes to SDL's.
   static SDL_BlendMode ToSdl(BlendMode mode);
@@ -126,6 +132,7 @@ class Graphics {
   bool _customBlend = false;
   bool _frameOnBackBuffer = false;
   bool _videoStartedHere = false;
+  int _framesSinceSync = 0;
   std::vector<SDL_Rect> _clips;
   GeometryBatch _batch;
 };

@@ -142,9 +142,25 @@ void RenderPipeline::DrawFrame() {
 }
 
 void RenderPipeline::Render() {
-  if (!Graphics::Get().ready()) return;
+  Graphics& g = Graphics::Get();
+  if (!g.ready()) return;
+  if (g.headless() && !_drawEveryFrame) {
+    RenderTextureCameras();  // their pictures may be read or shown later
+    g.MarkFrameStale();
+    return;
+  }
   DrawFrame();
   Present();
+}
+
+void RenderPipeline::RenderTextureCameras() {
+  bool drew = false;
+  for (Camera* c : Camera::allCameras())
+    if (c->targetTexture) {
+      RenderCamera(*c);
+      drew = true;
+    }
+  if (drew) Present();  // keeps the driver's queue short
 }
 
 void RenderPipeline::Present() {

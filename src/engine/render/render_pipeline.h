@@ -20,7 +20,12 @@ class RenderPipeline {
   /// The one pipeline of the process (never freed).
   static RenderPipeline& Get();
   /// Draws the frame and shows it in the window (headless it stays readable). No-op without a renderer.
+  /// Headless, unless drawEveryFrame is set, only the cameras drawing into textures draw: the screen is
+  /// drawn when something reads it (Graphics::ReadScreen), which is the only way headless pixels are seen.
   void Render();
+  /// Headless runs that test drawing itself set this to draw the screen on every frame.
+  void SetDrawEveryFrame(bool on) { _drawEveryFrame = on; }
+  bool drawEveryFrame() const { return _drawEveryFrame; }
   /// Draws the frame without showing it.
   void DrawFrame();
   /// Shows the drawn frame in the window; headless nothing.
@@ -37,7 +42,10 @@ class RenderPipeline {
  private:
   void DrawSorted(const RenderView& view, const Camera& cam, const std::vector<Renderer*>& sorted);
 
+  void RenderTextureCameras();
+
   std::function<void()> _canvasPass;
+  bool _drawEveryFrame = false;
   MaskCompositor _masks;
 };
 

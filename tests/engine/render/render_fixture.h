@@ -25,9 +25,15 @@ class HeadlessRenderTest : public EngineTest {
 
   void SetUp() override {
     EngineTest::SetUp();
+    engine::RenderPipeline::Get().SetDrawEveryFrame(true);  // these tests look at what each frame drew
     if (!UseDriver(""))
       GTEST_SKIP()
           << "no headless renderer: neither EGL (offscreen OpenGL) nor the software renderer started";
+  }
+
+  void TearDown() override {
+    engine::RenderPipeline::Get().SetDrawEveryFrame(false);
+    EngineTest::TearDown();
   }
 
   /// Makes sure the headless output runs on `driver` ("" = the default choice, OpenGL first).

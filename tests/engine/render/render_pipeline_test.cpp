@@ -258,3 +258,44 @@ TEST_F(RenderPipelineTest, DrawingOnlyTheOpaqueStripsGivesTheSamePixels) {
   EXPECT_LE(worst, 1);
   EXPECT_COLOR_NEAR(tight->GetPixel(110, 105), Color(0.9f, 0.6f, 0.2f), 3) << "the strand is there at all";
 }
+
+// Headless frames whose pixels nobody reads are not drawn; a read draws the frame as it stands, and
+// cameras drawing into textures keep drawing every frame.
+TEST_F(RenderPipelineTest, HeadlessDrawsTheScreenOnlyWhenItIsRead) {
+  RenderPipeline& p = RenderPipeline::Get();
+  p.SetDrawEveryFrame(false);
+  Graphics& g = Graphics::Get();
+  MakeCamera(kBackground);
+  SpriteRenderer* red = MakeSprite("red", kRed, {-0.5f, 0.5f, 0});
+  Camera* offCam = MakeCamera(kGreen);
+  offCam->node()->name = "Texture Camera";
+  offCam->node()->tag = "Untagged";
+  offCam->cullingMask = 0;  // only its background
+  offCam->targetTexture = std::make_shared<RenderTexture>(8, 8);
+  auto readTexture = [&] {
+    g.SetRenderTarget(offCam->targetTexture->sdlTexture());
+    auto px = g.ReadTargetPixels(SDL_Rect{0, 0, 1, 1});
+    g.SetRenderTarget(nullptr);
+    return px.empty() ? -1 : px[1];
+  };
+  g.SetRenderTarget(nullptr);
+  g.Clear(Color::black());
+  g.MarkFrameStale();
+  p.Render();
+  const auto raw = g.ReadTargetPixels(SDL_Rect{50, 50, 1, 1});  // reads without drawing
+  ASSERT_EQ(raw.size(), 4u);
+  EXPECT_EQ(raw[0], 0) << "an unread headless frame leaves the screen alone";
+  EXPECT_EQ(readTexture(), 255) << "a camera with a target texture still draws";
+  red->node()->SetPosition({0.5f, -0.5f, 0});  // moved after the frame: the read shows the state it finds
+  auto shot = g.ReadScreen();
+  ASSERT_TRUE(shot);
+  EXPECT_COLOR_NEAR(shot->GetPixel(150, 50), kRed, 3);
+  EXPECT_COLOR_NEAR(shot->GetPixel(50, 150), kBackground, 3);
+  p.SetDrawEveryFrame(true);
+  red->node()->SetPosition({-0.5f, 0.5f, 0});
+  g.Clear(Color::black());
+  p.Render();
+  const auto drawn = g.ReadTargetPixels(SDL_Rect{50, 50, 1, 1});
+  ASSERT_EQ(drawn.size(), 4u);
+  EXPECT_EQ(drawn[0], 255) << "drawing every frame draws without a read";
+}
