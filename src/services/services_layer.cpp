@@ -32,6 +32,7 @@ engine::JsonLinesChannelConfig Channel(const std::string& file, const std::strin
   c.filePath = engine::Application::persistentDataPath() + "/" + file;
   c.uploadUrl = url;
   c.batchSize = BuildSettings::GetInt("analyticsBatchSize", c.batchSize);
+  c.maxBatchAgeSeconds = BuildSettings::GetInt("analyticsMaxBatchAgeSeconds", 30);
   return c;
 }
 

@@ -1,11 +1,17 @@
 #include "engine/platform/services/json_lines_channel.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
+#include <numeric>
 
 #include "engine/platform/debug_log.h"
 #include "engine/platform/services/desktop_analytics_service.h"
@@ -27,6 +33,7 @@ class PlatformJsonLinesChannelTest : public ::testing::Test {
     http.server.Post("/up", [this](const httplib::Request& req, httplib::Response& res) {
       std::lock_guard lock(mutex);
       if (failing) {
+        ++failures;
         res.status = 503;
         return;
       }
@@ -45,6 +52,11 @@ class PlatformJsonLinesChannelTest : public ::testing::Test {
     for (std::string line; std::getline(f, line);) out.push_back(nlohmann::ordered_json::parse(line));
     return out;
   }
+  static std::vector<int> Numbers(const nlohmann::json& body) {
+    std::vector<int> out;
+    for (auto& r : body) out.push_back(r["n"].get<int>());
+    return out;
+  }
   size_t Posts() {
     std::lock_guard lock(mutex);
     return bodies.size();
@@ -55,6 +67,7 @@ class PlatformJsonLinesChannelTest : public ::testing::Test {
   LoopbackServer http;
   std::mutex mutex;
   bool failing = false;
+  std::atomic<int> failures{0};
   std::vector<nlohmann::json> bodies;
 };
 
@@ -67,16 +80,29 @@ TEST_F(PlatformJsonLinesChannelTest, RecordsGoToTheFileAndFullBatchesToTheServer
     ASSERT_TRUE(WaitFor([&] { return Posts() == 1; }));
   }  // closing sends the rest
   ASSERT_EQ(Posts(), 2u);
-  EXPECT_EQ(bodies[0], nlohmann::json::parse(R"([{"n":0},{"n":1}])"));
-  EXPECT_EQ(bodies[1], nlohmann::json::parse(R"([{"n":2}])"));
+  EXPECT_EQ(Numbers(bodies[0]), (std::vector<int>{0, 1}));
+  EXPECT_EQ(Numbers(bodies[1]), (std::vector<int>{2}));
   auto lines = FileLines();
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[2]["n"], 2);
+  EXPECT_EQ(lines[2]["id"], bodies[1][0]["id"]);  // the file and the post carry one id
+}
+
+TEST_F(PlatformJsonLinesChannelTest, APartBatchLeavesOnItsOwnOnceItsOldestRecordHasWaited) {
+  config.uploadUrl = http.Url("/up");
+  config.batchSize = 100;
+  config.maxBatchAgeSeconds = 0.2;
+  JsonLinesChannel channel(config);
+  channel.Add({{"n", 0}});
+  // no further record and no close: the worker's own timer sends it
+  ASSERT_TRUE(WaitFor([&] { return Posts() == 1; }, 5));
+  EXPECT_EQ(Numbers(bodies[0]), std::vector<int>{0});
 }
 
 TEST_F(PlatformJsonLinesChannelTest, AFailedUploadIsTriedAgainInOrder) {
   config.uploadUrl = http.Url("/up");
   config.batchSize = 1;
+  config.retrySeconds = 0.1;
   failing = true;
   Debug::BeginCapture();
   JsonLinesChannel channel(config);
@@ -91,8 +117,128 @@ TEST_F(PlatformJsonLinesChannelTest, AFailedUploadIsTriedAgainInOrder) {
   }
   channel.Add({{"n", 1}});
   ASSERT_TRUE(WaitFor([&] { return channel.uploadedCount() == 2; }));
-  ASSERT_EQ(Posts(), 1u);
-  EXPECT_EQ(bodies[0], nlohmann::json::parse(R"([{"n":0},{"n":1}])"));
+  std::vector<int> all;
+  for (auto& b : bodies)
+    for (int n : Numbers(b)) all.push_back(n);
+  EXPECT_EQ(all, (std::vector<int>{0, 1}));
+}
+
+TEST_F(PlatformJsonLinesChannelTest, WhatAFailingServerNeverTookGoesOutAtTheNextStart) {
+  config.uploadUrl = http.Url("/up");
+  config.batchSize = 2;
+  config.retrySeconds = 60;
+  failing = true;
+  {
+    JsonLinesChannel channel(config);
+    for (int i = 0; i < 3; ++i) channel.Add({{"n", i}});
+    ASSERT_TRUE(WaitFor([&] { return Posts() == 0 && failures > 0; }));
+  }  // closed while the server fails: nothing is dropped
+  {
+    std::lock_guard lock(mutex);
+    failing = false;
+  }
+  JsonLinesChannel next(config);
+  next.Add({{"n", 3}});
+  next.Flush();
+  ASSERT_TRUE(WaitFor([&] { return next.uploadedCount() == 4; }));
+  std::vector<int> all;
+  for (auto& b : bodies)
+    for (int n : Numbers(b)) all.push_back(n);
+  EXPECT_EQ(all, (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST_F(PlatformJsonLinesChannelTest, AChildKilledWhileUploadingLosesNoEventAtTheNextStart) {
+  // the server holds the first post open; the child is killed while it waits for the answer
+  std::atomic<bool> holding{false}, release{false};
+  http.server.Post("/slow", [&](const httplib::Request& req, httplib::Response&) {
+    {
+      std::lock_guard lock(mutex);
+      bodies.push_back(nlohmann::json::parse(req.body));
+    }
+    if (!holding.exchange(true)) WaitFor([&] { return release.load(); }, 10);
+  });
+  config.uploadUrl = http.Url("/slow");
+  config.batchSize = 5;
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Debug::SetEcho(false);
+    auto* channel = new JsonLinesChannel(config);  // never closed: the child dies uploading
+    for (int i = 0; i < 23; ++i) channel->Add({{"n", i}});
+    for (;;) ::pause();
+  }
+  ASSERT_TRUE(WaitFor([&] { return holding.load(); }));
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  release = true;
+
+  // the next start: everything never acknowledged goes out
+  {
+    JsonLinesChannel next(config);
+    next.Flush();
+    ASSERT_TRUE(WaitFor([&] { return next.uploadedCount() >= 23; }));
+  }
+  std::map<std::string, int> copies;  // id -> posts that carried it
+  std::vector<int> delivered;         // numbers in order, each id once (the server keeps the first copy)
+  for (auto& b : bodies)
+    for (auto& r : b)
+      if (copies[r["id"].get<std::string>()]++ == 0) delivered.push_back(r["n"].get<int>());
+  std::vector<int> want(23);
+  std::iota(want.begin(), want.end(), 0);
+  EXPECT_EQ(delivered, want);
+  for (const auto& line : FileLines()) EXPECT_EQ(copies.count(line["id"].get<std::string>()), 1u);
+  // only the batch that was in flight at the kill went twice, under the same ids
+  for (auto& r : bodies[0]) EXPECT_EQ(copies[r["id"].get<std::string>()], 2);
+  int twice = 0;
+  for (auto& [id, n] : copies) twice += n > 1 ? 1 : 0;
+  EXPECT_EQ(twice, 5);
+}
+
+TEST_F(PlatformJsonLinesChannelTest, AfterAFailedWriteTheNextRecordStartsOnAFreshLine) {
+  // a full disk, as a file size limit: the second record is cut short, the third cannot be written
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Debug::SetEcho(false);
+    Debug::BeginCapture();
+    ::signal(SIGXFSZ, SIG_IGN);
+    JsonLinesChannel channel(config);
+    channel.Add({{"n", 0}, {"pad", std::string(40, 'x')}});
+    rlimit limit{static_cast<rlim_t>(fs::file_size(config.filePath) + 30), RLIM_INFINITY};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    channel.Add({{"n", 1}, {"pad", std::string(40, 'x')}});
+    channel.Add({{"n", 2}, {"pad", std::string(40, 'x')}});
+    limit.rlim_cur = RLIM_INFINITY;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    channel.Add({{"n", 3}});
+    auto log = Debug::CapturedTexts();
+    bool ok = log.size() == 2 && log[0].rfind("Cannot write an event to " + config.filePath + ": ", 0) == 0 &&
+              log[1] == "Events are written to " + config.filePath + " again";
+    ::_exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the failed write was not said, once";
+  std::ifstream f(config.filePath);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(f, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(nlohmann::json::parse(lines[0])["n"], 0);
+  EXPECT_FALSE(nlohmann::json::accept(lines[1]));  // the cut record, alone on its line
+  EXPECT_EQ(lines[1].size(), 30u);
+  EXPECT_EQ(nlohmann::json::parse(lines[2])["n"], 3);
+
+  // a line cut by a kill in an earlier run: the next run starts a fresh one
+  { std::ofstream(config.filePath, std::ios::app) << R"({"n":4,"pa)"; }
+  {
+    JsonLinesChannel again(config);
+    again.Add({{"n", 5}});
+  }
+  std::ifstream g(config.filePath);
+  std::string last, line;
+  while (std::getline(g, line)) last = line;
+  EXPECT_EQ(nlohmann::json::parse(last)["n"], 5);
 }
 
 TEST_F(PlatformJsonLinesChannelTest, AnalyticsLinesCarryTheParametersInTheirOrder) {
