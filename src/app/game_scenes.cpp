@@ -3,6 +3,8 @@
 // the first frame, and it prepares the game scene behind its bar.
 #include "app/game_scenes.h"
 
+#include <iterator>
+
 #include "app/boot.h"
 #include "app/game_scene.h"
 #include "app/loading_scene.h"
@@ -21,9 +23,16 @@ namespace {
 constexpr int kLoadingScene = 0;
 constexpr int kGameScene = 1;
 
+// Back to front. The worn accessories sit over the hair so they stay in sight (a necklace over long
+// front hair, earrings at the lobes, glasses, then the hat on top); falling snow and leaves stay behind the
+// change sparkles ("Particle"); "UI" is last: the interface canvases draw on it at order 0 and up, so world
+// pieces on it (a carried accessory at 1000, sparkles at a button at 10) draw over the interface.
+constexpr const char* kSortingLayers[] = {
+    "Background", "Default", "Furniture", "Back Hair", "Character",   "Eyes",    "Face",     "Front Hair",
+    "NeckLace",   "Earring", "Glasses",   "Hat",       "Accessories", "Effects", "Particle", "UI"};
+
 void DeclareSortingLayers() {
-  SortingLayers::Set({"Background", "Default", "Furniture", "Back Hair", "Character", "Eyes", "Face",
-                      "Front Hair", "Accessories", "Effects"});
+  SortingLayers::Set({std::begin(kSortingLayers), std::end(kSortingLayers)});
 }
 
 }  // namespace

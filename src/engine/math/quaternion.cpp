@@ -1,5 +1,6 @@
 #include "engine/math/quaternion.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -24,6 +25,41 @@ Vector3 Quaternion::operator*(Vector3 v) const {
   Vector3 u{x, y, z};
   Vector3 t = Vector3::Cross(u, v) * 2.f;
   return v + t * w + Vector3::Cross(u, t);
+}
+
+Quaternion Quaternion::Normalized() const {
+  const float len = std::sqrt(Dot(*this, *this));
+  if (len <= 1e-12f) return identity();
+  return {x / len, y / len, z / len, w / len};
+}
+
+float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
+  const float d = std::min(std::fabs(Dot(a.Normalized(), b.Normalized())), 1.f);
+  return 2.f * std::acos(d) * kRad2Deg;
+}
+
+Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) {
+  return SlerpUnclamped(a, b, std::clamp(t, 0.f, 1.f));
+}
+
+// q and -q are the same rotation: flip one end so the path takes the shorter arc, and fall back to a
+// normalised straight blend when the ends are so close that sin(angle) would divide by almost zero.
+Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
+  const Quaternion p = a.Normalized();
+  Quaternion q = b.Normalized();
+  float cosTheta = Dot(p, q);
+  if (cosTheta < 0) {
+    q = {-q.x, -q.y, -q.z, -q.w};
+    cosTheta = -cosTheta;
+  }
+  float wp = 1 - t, wq = t;
+  if (cosTheta < 0.9995f) {
+    const float theta = std::acos(cosTheta), s = std::sin(theta);
+    wp = std::sin((1 - t) * theta) / s;
+    wq = std::sin(t * theta) / s;
+  }
+  return Quaternion{p.x * wp + q.x * wq, p.y * wp + q.y * wq, p.z * wp + q.z * wq, p.w * wp + q.w * wq}
+      .Normalized();
 }
 
 static float Wrap360(float a) {

@@ -16,6 +16,18 @@ struct Quaternion {
   /// Euler angles in degrees, each in [0, 360).
   Vector3 EulerAngles() const;
   Quaternion Inverse() const { return {-x, -y, -z, w}; }
+  /// Cosine-like closeness of two unit rotations (1 or -1: the same rotation).
+  static float Dot(const Quaternion& a, const Quaternion& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+  }
+  /// The same rotation with unit length (identity when the length is zero).
+  Quaternion Normalized() const;
+  /// Angle in degrees between two rotations, in [0, 180].
+  static float Angle(const Quaternion& a, const Quaternion& b);
+  /// Spherical interpolation along the shorter arc at constant angular speed; `t` is clamped to [0, 1].
+  static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
+  /// Slerp without clamping `t` (overshoots past `b` for t > 1).
+  static Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
   Quaternion operator*(const Quaternion& q) const;
   Vector3 operator*(Vector3 v) const;
   bool operator==(const Quaternion&) const = default;

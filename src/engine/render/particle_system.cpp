@@ -57,7 +57,8 @@ std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
 void ParticleSystem::Play(bool withChildren) {
   for (ParticleSystem* ps : Family(withChildren)) {
     ps->_autoPlayPending = false;
-    if (ps->_playing || !ps->isActiveAndEnabled()) continue;
+    // A cycle that ended by itself (loop off) leaves particles alive: Play starts a new cycle beside them.
+    if (ps->_emitting || !ps->isActiveAndEnabled()) continue;
     ps->_playing = ps->_emitting = true;
     ps->_time = 0;
     ps->_rateCarry = 0;

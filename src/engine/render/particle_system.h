@@ -45,7 +45,8 @@ class ParticleSystem : public Renderer {
   /// How particles combine with what is behind them.
   BlendMode blendMode = BlendMode::Alpha;
 
-  /// Starts (or resumes emitting) from the start of a cycle; does nothing while already playing.
+  /// Starts emitting from the start of a cycle; does nothing while still emitting. Particles left from an
+  /// ended cycle live on beside the new ones.
   void Play(bool withChildren = true);
   /// Stops emitting; existing particles live out their lives unless told to clear.
   void Stop(bool withChildren = true,
@@ -55,7 +56,7 @@ class ParticleSystem : public Renderer {
   /// Emits `count` particles at once, playing or not.
   void Emit(int count);
 
-  /// From Play until it stops and its last particle has died.
+  /// From Play until Stop, or, when a cycle ends by itself (loop off), until its last particle has died.
   bool isPlaying() const { return _playing; }
   /// Still producing particles.
   bool isEmitting() const { return _emitting; }

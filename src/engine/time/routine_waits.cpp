@@ -6,7 +6,7 @@
 namespace engine {
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
-  Routines::Get().Suspend(h, Routines::WaitKind::GameTime, Time::time() + seconds);
+  Routines::Get().Suspend(h, Routines::WaitKind::GameTime, Routines::Get().WaitBase() + seconds);
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {

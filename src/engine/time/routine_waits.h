@@ -1,7 +1,8 @@
 // What a routine can wait for (each type is an awaiter: `co_await WaitForSeconds(1)`). Every wait gives up at
 // least the rest of the current frame: time and condition waits are checked in the routine stage of later
 // frames (after Update, before tweens advance); end-of-frame waits resume after rendering, before deferred
-// destroys.
+// destroys. One exception: a game-time wait made right after another one counts from when the first fell
+// due and, when already due, resumes in the same routine stage (waits shorter than a frame keep time).
 #pragma once
 #include <functional>
 
@@ -9,7 +10,7 @@
 
 namespace engine {
 
-/// Waits `seconds` of game time (scaled; stands still while time stands still).
+/// Waits `seconds` of game time (scaled; stands still while time stands still); see above for chained waits.
 struct WaitForSeconds {
   explicit WaitForSeconds(float s) : seconds(s) {}
   float seconds;

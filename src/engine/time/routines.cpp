@@ -1,5 +1,6 @@
 #include "engine/time/routines.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <utility>
@@ -15,6 +16,8 @@ namespace engine {
 namespace {
 // Frame times are sums of float steps; a wait that is due within this much counts as due.
 constexpr double kDueSlack = 1e-5;
+// A routine chaining ever-shorter waits must still hand the frame back.
+constexpr int kMaxCatchUps = 100000;
 }  // namespace
 
 Routines& Routines::Get() {
@@ -57,7 +60,10 @@ RoutineHandle Routines::Start(Routine routine, Component* owner) {
   ++_running;
   RoutineHandle out{index, s.generation};
   _order.push_back({index, s.generation});
+  // a routine started from inside a catching-up one counts its waits from now
+  const bool hadBase = std::exchange(_hasWaitBase, false);
   Resume(index);
+  _hasWaitBase = hadBase;
   return out;
 }
 
@@ -148,6 +154,31 @@ void Routines::Resume(std::uint32_t index) {
   }
 }
 
+double Routines::WaitBase() const {
+  return _hasWaitBase ? _waitBase : Time::time();
+}
+
+void Routines::ResumeCatchingUp(std::uint32_t index, double now) {
+  for (int i = 0; i < kMaxCatchUps; ++i) {
+    Slot& s = _slots[index];
+    const bool timed = s.wait == WaitKind::GameTime;
+    const double due = std::min(s.until, now);
+    const std::uint32_t generation = s.generation;
+    _hasWaitBase = timed;
+    _waitBase = due;
+    Resume(index);
+    _hasWaitBase = false;
+    const Slot& after = _slots[index];
+    if (!timed || !after.inUse || after.generation != generation || after.stopped) return;
+    // only a later, already due game-time wait runs on in this frame (a zero wait still yields a frame)
+    if (after.wait != WaitKind::GameTime || after.until <= due || now < after.until - kDueSlack) return;
+    if (OwnerGone(after)) {
+      StopSlot(index);
+      return;
+    }
+  }
+}
+
 bool Routines::Ready(std::uint32_t index, double now, double real) {
   Slot& s = _slots[index];
   switch (s.wait) {
@@ -194,7 +225,7 @@ void Routines::Tick() {
       continue;
     }
     if (s.frame >= frame || !Ready(e.slot, now, real)) continue;
-    Resume(e.slot);
+    ResumeCatchingUp(e.slot, now);
   }
   std::erase_if(_order, [this](const Entry& e) { return !Live(e); });
 }

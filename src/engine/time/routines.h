@@ -8,6 +8,12 @@
 // up to its next wait and is destroyed there; one that is suspended is
 // destroyed at once. A component's routines stop when its node is
 // deactivated or destroyed (a disabled component keeps them).
+//
+// Game-time waits catch up within the frame: a wait made on resuming from
+// a game-time wait counts from when that wait fell due, not from the
+// frame's time, and when it too is already due the routine runs on at
+// once. So a count-up stepping 0.015 s reaches 50 after 0.75 s at 60 or
+// 30 frames per second instead of one step per frame.
 #pragma once
 #include <cstdint>
 #include <deque>
@@ -56,6 +62,8 @@ class Routines {
   std::coroutine_handle<> EnterChild(Routine::Handle parent, Routine::Handle child);
   /// A nested routine ended: returns the frame to continue with.
   std::coroutine_handle<> LeaveChild(Routine::Handle child);
+  /// Game time a new WaitForSeconds counts from: the due time of the game-time wait being resumed, else now.
+  double WaitBase() const;
   /// Marks the routine of `slot` stopped after an exception escaped it.
   void Fail(std::uint32_t slot);
 
@@ -84,6 +92,7 @@ class Routines {
   bool OwnerGone(const Slot& s) const;
   bool Ready(std::uint32_t index, double now, double real);
   void Resume(std::uint32_t index);
+  void ResumeCatchingUp(std::uint32_t index, double now);
   void StopSlot(std::uint32_t index);
   void Free(std::uint32_t index);
 
@@ -94,6 +103,8 @@ class Routines {
   std::vector<Entry> _endOfFrameBatch;
   std::unordered_map<const Component*, int> _ownerCounts;
   int _running = 0;
+  double _waitBase = 0;
+  bool _hasWaitBase = false;
 };
 
 }  // namespace engine

@@ -83,6 +83,30 @@ TEST_F(RenderParticleTest, StopLetsParticlesFinishAndStopWithClearRemovesThem) {
   EXPECT_EQ(ps->particleCount(), 0);
 }
 
+TEST_F(RenderParticleTest, PlayAfterTheLoopWasSwitchedOffEmitsAgainWhileOldParticlesLive) {
+  // the cut-hair rain: looping while cutting, loop off when the cut ends, back on at the next cut
+  ParticleSystem* ps = MakeSystem();
+  ps->main.loop = true;
+  ps->emission.bursts.clear();
+  Frames(30);
+  ps->main.loop = false;
+  Frames(120);  // the cycle runs out; particles (10 s lives) are still falling
+  const int old = ps->particleCount();
+  ASSERT_GT(old, 0);
+  EXPECT_FALSE(ps->isEmitting());
+  EXPECT_TRUE(ps->isPlaying()) << "its own particles are still out";
+  ps->main.loop = true;
+  ps->Play();
+  EXPECT_TRUE(ps->isEmitting());
+  Frames(60);
+  EXPECT_EQ(ps->particleCount(), old + 10) << "a new cycle beside the old particles";
+  ps->Play();  // while emitting: no restart, the cycle goes on
+  EXPECT_NEAR(ps->time(), 1, 1e-3);
+  ps->Stop();
+  EXPECT_FALSE(ps->isPlaying()) << "Stop ends playing at once";
+  EXPECT_FALSE(ps->isStopped());
+}
+
 TEST_F(RenderParticleTest, PlayOnAwakeIsDecidedAfterSetUpAndPlayReachesChildren) {
   Node* root = Node::Create("root");
   auto* parent = root->AddComponent<ParticleSystem>();

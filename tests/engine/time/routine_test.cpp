@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -310,3 +311,60 @@ TEST_F(TimeRoutineTest, AComponentStopsOnlyItsOwnRoutines) {
 }
 
 }  // namespace
+
+namespace {
+
+Routine CountUp(int& value, int target, float step) {
+  while (value < target) {
+    co_await WaitForSeconds(step);
+    ++value;
+  }
+}
+
+Routine CountThenWait(int& value, std::vector<long>& frames) {
+  for (int i = 0; i < 3; ++i) {
+    co_await WaitForSeconds(0.001f);
+    ++value;
+  }
+  co_await WaitForSeconds(0);  // a zero wait still hands the frame back
+  frames.push_back(Time::frameCount());
+  co_await WaitUntil([] { return true; });
+  frames.push_back(Time::frameCount());
+}
+
+}  // namespace
+
+TEST_F(TimeRoutineTest, WaitsShorterThanAFrameCatchUpWithinTheFrame) {
+  // a count-up stepping 0.015 s: 50 at 0.75 s and 200 at 3 s, whatever the frame rate
+  for (float fps : {60.f, 30.f, 24.f}) {
+    FrameLoop::Get().ResetAll();
+    int value = 0;
+    const double begin = Time::time();
+    Routines::Get().Start(CountUp(value, 200, 0.015f));
+    double reached50 = -1, reached200 = -1;
+    while (Time::time() - begin < 3.5) {
+      FrameLoop::Get().RunFrame(1.0f / fps);
+      const double t = Time::time() - begin;
+      const int due = std::min(200, static_cast<int>(std::floor(t / 0.015 + 1e-4)));
+      ASSERT_EQ(value, due) << fps << " fps at " << t << " s";
+      if (value >= 50 && reached50 < 0) reached50 = t;
+      if (value >= 200 && reached200 < 0) reached200 = t;
+    }
+    EXPECT_GE(reached50, 0.75 - 1e-4);
+    EXPECT_LT(reached50, 0.75 + 1 / fps) << fps << " fps";
+    EXPECT_GE(reached200, 3 - 1e-4);
+    EXPECT_LT(reached200, 3 + 1 / fps) << fps << " fps";
+  }
+}
+
+TEST_F(TimeRoutineTest, CatchingUpStopsAtTheFirstWaitThatIsNotAShortTimeWait) {
+  int value = 0;
+  std::vector<long> frames;
+  Routines::Get().Start(CountThenWait(value, frames));
+  const long start = Time::frameCount();
+  Frames(1);
+  EXPECT_EQ(value, 3) << "three 1 ms steps in one 16 ms frame";
+  EXPECT_TRUE(frames.empty());
+  Frames(2);
+  EXPECT_EQ(frames, (std::vector<long>{start + 2, start + 3}));
+}
