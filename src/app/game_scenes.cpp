@@ -15,6 +15,7 @@
 #include "engine/scene/scene_manager.h"
 #include "services/cv_utils.h"
 #include "services/services_layer.h"
+#include "styling/customer_builder.h"
 
 using namespace engine;
 
@@ -52,6 +53,7 @@ void CreateSurvivors() {
 
 void RegisterSceneBuilds() {
   DeclareSortingLayers();
+  RegisterCustomerTemplates();
   SceneManager& scenes = SceneManager::Get();
   scenes.Register(kLoadingScene, "Loading", {[](Scene& s) { BuildLoadingScene(s); }});
   scenes.Register(kGameScene, "Game", GameSceneSteps());

@@ -1,0 +1,253 @@
+#include "styling/customer_builder.h"
+
+#include <cctype>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "core/game_reference.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/platform/debug_log.h"
+#include "engine/render/animation.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/resources/resources.h"
+#include "engine/resources/text_asset.h"
+#include "engine/scene/node.h"
+#include "engine/scene/prefab.h"
+#include "engine/time/node_tweens.h"
+#include "engine/time/sequence.h"
+#include "styling/bubble_controller.h"
+#include "styling/char_controller.h"
+#include "styling/eyes_ball_controller.h"
+#include "styling/face_controller.h"
+#include "styling/hair_controller.h"
+#include "styling/head_controller.h"
+
+using namespace engine;
+using nlohmann::json;
+
+namespace {
+
+constexpr int kSelfieId = 100;
+constexpr int kFormat = 1;
+
+// A point given as [x, y]; absent means the origin, anything else that is not two numbers throws.
+Vector3 Pos(const json& j, const char* key) {
+  if (!j.contains(key)) return {};
+  const json& v = j.at(key);
+  return {v.at(0).get<float>(), v.at(1).get<float>(), 0};
+}
+
+// The tree under construction: nodes named in the data by their parent.
+struct Tree {
+  Node* root;
+  Node* head;
+  Vector3 headPivot;
+  Node* Parent(const json& j) const { return j.value("parent", std::string("root")) == "head" ? head : root; }
+  // positions in the data are relative to the customer root, even under the head
+  Vector3 Local(const json& j, Vector3 p) const { return Parent(j) == head ? p - headPivot : p; }
+};
+
+// The dryer's sway: the picture swings a few degrees about its pivot (the root keeps the stroke's angle).
+void SwayRecipe(Sequence& s, Node* n) {
+  constexpr float kSwing = 5.0f, kQuarter = 0.12f;
+  s.Append(DOLocalRotate(n, {0, 0, kSwing}, kQuarter));
+  s.Append(DOLocalRotate(n, {0, 0, -kSwing}, 2 * kQuarter));
+  s.Append(DOLocalRotate(n, {0, 0, 0}, kQuarter));
+}
+
+SpriteRenderer* AddPicture(Node* n, const std::string& path, const std::string& layer, int order) {
+  auto* sr = n->AddComponent<SpriteRenderer>();
+  sr->sprite = Resources::Load<Sprite>(path);
+  sr->sortingLayerName = layer;
+  sr->sortingOrder = order;
+  return sr;
+}
+
+Node* Placed(const Tree& t, const json& j, const char* name, const char* posKey = "position") {
+  Node* n = Node::Create(name, t.Parent(j));
+  n->SetLocalPosition(t.Local(j, Pos(j, posKey)));
+  return n;
+}
+
+void BuildFace(Tree& t, const json& j, HeadController* head) {
+  Node* n = Placed(t, j, "Face");
+  auto* fc = n->AddComponent<FaceController>();
+  fc->face = AddPicture(n, j.value("sprite", ""), j.value("sortingLayer", "Face"), j.value("order", 0));
+  auto* mask = n->AddComponent<SpriteMask>();
+  mask->sprite = Resources::Load<Sprite>(j.value("mask", ""));
+  mask->SetEnabled(false);
+  fc->faceMask = mask;
+  if (j.contains("collider")) {
+    const json& c = j["collider"];
+    const Vector3 size = Pos(c, "size");
+    const Vector3 centre = Pos(c, "center") - Pos(j, "position");
+    n->AddComponent<BoxCollider2D>(Vector2{size.x, size.y}, Vector2{centre.x, centre.y});
+  }
+  head->face = fc;
+}
+
+void BuildEyes(Tree& t, const json& eyes, FaceController* face) {
+  if (!eyes.is_array()) return;
+  for (const json& e : eyes) {
+    const std::string name = e.value("node", "eyeSocket");
+    Node* socket = Placed(t, e, name.c_str(), "socket");
+    Node* ball = Node::Create("EyeBall", socket);
+    auto* eye = ball->AddComponent<EyesBallController>();
+    eye->defaultPos = Pos(e, "defaultPos");
+    eye->_minY = e.value("minY", -0.4f);
+    ball->SetLocalPosition(eye->defaultPos);
+    AddPicture(ball, e.value("sprite", ""), e.value("sortingLayer", "Eyes"), e.value("order", 0));
+    if (name == "eyeSocket1") face->eyeSocket1 = socket;
+    if (name == "eyeSocket2") face->eyeSocket2 = socket;
+  }
+}
+
+void BuildHair(Tree& t, const json& data, CharController* ch) {
+  const json holderData = data.value("hairHolder", json::object());
+  ch->hairHolder = Node::Create("HairHolder", t.Parent(holderData));
+  ch->hairHolder->SetLocalPosition(t.Local(holderData, {}));
+  const json hair = data.value("hair", json::array());
+  int i = 0;
+  for (const json& h : hair) {
+    Node* pivot = Node::Create("Hair" + std::to_string(i++), ch->hairHolder);
+    const Vector3 p = Pos(h, "pivot");
+    pivot->SetLocalPosition(p);  // the holder sits at the customer root's origin
+    pivot->SetLocalEulerAngles({0, 0, h.value("rotation", 0.0f)});
+    Node* piece = Node::Create("Piece", pivot);
+    piece->tag = "Hair";
+    const float length = h.value("length", 1.0f);
+    piece->SetLocalScale({1, length, 1});
+    auto* hc = piece->AddComponent<HairController>();
+    hc->_hairSpr =
+        AddPicture(piece, h.value("sprite", ""), h.value("sortingLayer", "Back Hair"), h.value("order", 0));
+    hc->root = pivot;
+    hc->_hairIndex = h.value("style", 0);
+    hc->_hairColor = h.value("color", 0);
+    hc->col = piece->AddComponent<BoxCollider2D>();
+    hc->blowAnim = piece->AddComponent<Animation>();
+    hc->blowAnim->playAutomatically = false;
+    hc->blowAnim->AddClip("Blow", SwayRecipe, true);
+  }
+}
+
+void BuildSlots(Tree& t, const json& slots, CharController* ch) {
+  auto slot = [&](const char* key, Node*& out) {
+    if (!slots.contains(key)) return;
+    std::string name = key;
+    name[0] = static_cast<char>(std::toupper(name[0]));
+    out = Placed(t, slots[key], (name + "Slot").c_str());
+  };
+  slot("glasses", ch->glassesSlot);
+  slot("necklace", ch->necklaceSlot);
+  slot("hat", ch->hatSlot);
+  slot("earring", ch->earringSlot);
+}
+
+void BuildPhotoParts(Tree& t, const json& data, CharController* ch) {
+  if (data.contains("imageCapture")) {
+    const json& ic = data["imageCapture"];
+    Node* n = Node::Create("ImageCapture", t.root);
+    n->SetLocalPosition(Pos(ic, "center"));
+    const Vector3 size = Pos(ic, "size");
+    auto* sr = AddPicture(n, "Effects/Photo/captureFrame", "Effects", 0);
+    sr->drawMode = SpriteDrawMode::Sliced;
+    sr->size = {size.x, size.y};
+    n->AddComponent<BoxCollider2D>(Vector2{size.x, size.y});
+    ch->imageCapture = n;
+  }
+  const json cam = data.value("playerCam", json::object());
+  ch->playerCam = Placed(t, cam, "PlayerCam");
+  ch->scorePos = Node::Create("ScorePos", t.root);
+  if (data.contains("scorePos"))
+    ch->scorePos->SetLocalPosition(
+        {data["scorePos"].at(0).get<float>(), data["scorePos"].at(1).get<float>(), 0});
+}
+
+CharController* Build(const json& data, Node* parent, Node*& made) {
+  const int id = data.value("id", -1);
+  Node* root = Node::Create("Character " + std::to_string(id + 1), parent);
+  made = root;
+  // the controllers find each other when the customer wakes: build inactive, then activate
+  root->SetActive(false);
+  auto* ch = root->AddComponent<CharController>();
+  ch->customerId = id;
+  Tree t{root, nullptr, {}};
+
+  const json head = data.value("head", json::object());
+  t.headPivot = Pos(head, "pivot");
+  t.head = Node::Create("Head", root);
+  t.head->SetLocalPosition(t.headPivot);
+  auto* hc = t.head->AddComponent<HeadController>();
+  hc->_minAngle = head.value("minAngle", -3.0f);
+  hc->_maxAngle = head.value("maxAngle", 3.0f);
+  ch->head = hc;
+
+  if (data.contains("body")) {
+    const json& b = data["body"];
+    ch->body = Placed(t, b, "Body");
+    AddPicture(ch->body, b.value("sprite", ""), b.value("sortingLayer", "Character"), b.value("order", 0));
+  }
+  if (data.contains("clothes")) {
+    const json& c = data["clothes"];
+    Node* n = Placed(t, c, "Clothes");
+    ch->clothes =
+        AddPicture(n, c.value("sprite", ""), c.value("sortingLayer", "Character"), c.value("order", 1));
+  }
+  if (data.contains("face")) BuildFace(t, data["face"], hc);
+  if (hc->face) BuildEyes(t, data.value("eyes", json::array()), hc->face);
+  BuildHair(t, data, ch);
+  BuildSlots(t, data.value("slots", json::object()), ch);
+  const json bubbles = data.value("bubbleHolder", json::object());
+  ch->bubbleHolder = Placed(t, bubbles, "BubbleHolder");
+  const float s = bubbles.value("scale", 1.0f);
+  ch->bubbleHolder->SetLocalScale({s, s, s});
+  BuildPhotoParts(t, data, ch);
+  root->SetActive(true);
+  return ch;
+}
+
+}  // namespace
+
+bool IsCustomerId(int id) {
+  return (id >= 0 && id <= 5) || (id >= 12 && id <= 22);
+}
+
+CharController* BuildCustomerFromText(const std::string& text, const std::string& source, Node* parent) {
+  json data = json::parse(text, nullptr, false);
+  if (data.is_discarded() || !data.is_object() || data.value("format", 0) != kFormat) {
+    Debug::LogError("Customer data " + source + " is not a customer description (format 1)");
+    return nullptr;
+  }
+  Node* made = nullptr;
+  try {
+    return Build(data, parent, made);
+  } catch (const json::exception& e) {
+    if (made) Node::Destroy(made);  // no half-built customer is left behind
+    Debug::LogError("Customer data " + source + " has a bad value: " + e.what());
+    return nullptr;
+  }
+}
+
+CharController* BuildCustomer(int id, Node* parent) {
+  const int dataId = id == kSelfieId ? 0 : id;
+  const std::string path = GameReference::CharacterPath(dataId);
+  auto text = Resources::Load<TextAsset>(path);
+  if (!text) {
+    Debug::LogError("No customer data at " + path);
+    return nullptr;
+  }
+  return BuildCustomerFromText(text->text, path, parent);
+}
+
+void RegisterCustomerTemplates() {
+  BubbleController::RegisterTemplate();
+  for (int id = 0; id <= 22; ++id) {
+    if (!IsCustomerId(id)) continue;
+    PrefabRegistry::Get().Register(GameReference::CharacterPath(id), [id](Node* parent) -> Node* {
+      CharController* ch = BuildCustomer(id, parent);
+      return ch ? ch->node() : nullptr;
+    });
+  }
+}
