@@ -1,11 +1,11 @@
 #include "app/camera_scaler.h"
 
-#include "app/screen_fit.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
+#include "kit/screen_fit.h"
 
 using namespace engine;
 

@@ -2,11 +2,8 @@
 
 #include <string>
 
-#include "app/audio_manager.h"
 #include "app/loading_ui.h"
-#include "app/screen_fit.h"
 #include "app/ui_controller.h"
-#include "app/ui_manager.h"
 #include "core/data_manager.h"
 #include "core/user_data.h"
 #include "engine/input/input.h"
@@ -14,11 +11,13 @@
 #include "engine/platform/debug_log.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/services/consent_service.h"
-#include "engine/render/particle_system.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "home/home_ui_controller.h"
+#include "kit/audio_manager.h"
+#include "kit/screen_fit.h"
+#include "kit/ui_manager.h"
 #include "services/consent_manager.h"
 #include "services/cv_data.h"
 #include "services/cv_services.h"
@@ -37,20 +36,14 @@ namespace {
 constexpr float kRemoteReadyLoadingTime = 3;
 // Seconds the bar runs on after the consent form closed.
 constexpr float kConsentClosedLoadingTime = 10;
-// Seconds a seasonal effect is run ahead when it comes on, in steps of this size.
-constexpr float kEffectPrewarm = 16;
-constexpr float kPrewarmStep = 0.1f;
 }  // namespace
 
 GameManager::GameManager() = default;
 GameManager::~GameManager() = default;
 
-bool GameManager::IsDeviceTablet() {
-  return ScreenFit::IsTabletScreen(Screen::width(), Screen::height());
-}
-
 void GameManager::Awake() {
   instance = this;
+  GameShell::instance = this;
   if (UIManager* ui = UIManager::Instance()) ui->SetCameraToCanvas();
   if (mainCanvas)
     if (auto* scaler = mainCanvas->node()->GetComponent<CanvasScaler>())
@@ -66,6 +59,7 @@ void GameManager::Awake() {
 
 void GameManager::OnDestroy() {
   if (instance == this) instance = nullptr;
+  if (GameShell::instance == this) GameShell::instance = nullptr;
   if (UserData::Instance == _profile.get()) UserData::Instance = nullptr;
   userData = nullptr;
 }
@@ -102,7 +96,13 @@ void GameManager::StartConsent() {
 }
 
 void GameManager::OnConsentSettled() {
-  if (auto* mediation = CorvaneSDK::MediationManager::Instance()) mediation->Init();
+  if (auto* mediation = CorvaneSDK::MediationManager::Instance()) {
+    mediation->onRevenuePaid = [](double revenue) {
+      ::DataManager data;  // the preference properties; it holds no state of its own
+      data.SetAccumulateRevenue(data.AccumulateRevenue() + static_cast<float>(revenue));
+    };
+    mediation->Init();
+  }
   ConsentManager::IsDoneConsent = true;
 }
 
@@ -128,36 +128,6 @@ Routine GameManager::WaitForRemoteAndConsent() {
   co_await WaitUntil([] { return ConsentManager::IsDoneConsent && RemoteServicesManager::IsDoneRemote; });
   if (LoadingUI::Exists()) LoadingUI::Instance()->DecreaseTimeLoading(kRemoteReadyLoadingTime, false);
   if (_isNewUser && CV_Data::GetBoolData("red_santa_default")) ChangeTheme(Configs::ThemeType::RED_SANTA);
-}
-
-void GameManager::StartDelay(float seconds, std::function<void()> callback) {
-  if (!callback) return;
-  StartRoutine(Delay(seconds, std::move(callback)));
-}
-
-Routine GameManager::Delay(float seconds, std::function<void()> callback) {
-  co_await WaitForSeconds(seconds);
-  callback();
-}
-
-void GameManager::ChangeTheme(Configs::ThemeType type) {
-  if (DataManager) DataManager->SetThemeType(static_cast<int>(type));
-  // The interface and salon background re-skin joins here with the seasonal themes.
-  const bool snow = type == Configs::ThemeType::CHRISTMAS || type == Configs::ThemeType::RED_SANTA;
-  for (Node* n : snowEffects) ShowEffect(n, snow);
-  ShowEffect(leafEffect, type == Configs::ThemeType::HALLOWEEN);
-  if (AudioManager::inst) AudioManager::inst->ChangeBGM();
-}
-
-void GameManager::ShowEffect(Node* effect, bool on) {
-  if (!effect || effect->activeSelf() == on) return;
-  effect->SetActive(on);
-  if (!on) return;
-  // an effect that comes on starts already falling over the whole view, not from the top edge
-  for (ParticleSystem* ps : effect->GetComponentsInChildren<ParticleSystem>()) {
-    ps->Play(false);
-    for (float t = 0; t < kEffectPrewarm; t += kPrewarmStep) ps->Simulate(kPrewarmStep);
-  }
 }
 
 int GameManager::FirstCustomerFor(int gameplayNew) {

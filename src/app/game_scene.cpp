@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/audio_manager.h"
 #include "app/background_scaler.h"
 #include "app/camera_scaler.h"
 #include "app/character_table_chair_holder.h"
 #include "app/game_manager.h"
-#include "app/screen_fit.h"
 #include "app/ui_controller.h"
-#include "app/ui_factory.h"
 #include "core/data_manager.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -27,6 +24,9 @@
 #include "home/home_layout_builder.h"
 #include "home/home_ui_controller.h"
 #include "home/portrait_builder.h"
+#include "kit/audio_manager.h"
+#include "kit/screen_fit.h"
+#include "kit/ui_factory.h"
 
 using namespace engine;
 
@@ -132,6 +132,7 @@ void BuildCanvas(Scene& scene, Parts& parts) {
   parts.ui->blurBackground = parts.manager->blurBackground;
   root->AddComponent<CameraScaler>()->_gameplayCanvasRect = RectTransform::Of(root);
   parts.manager->uiController = parts.ui;
+  parts.manager->ui = parts.ui;
   parts.manager->mainCanvas = parts.canvas;
   // the gameplay screen's object; the screen itself joins with the gameplay flow
   Node* gameplay = UiFactory::MakeStretch("GamePlayUI", root)->node();

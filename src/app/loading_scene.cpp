@@ -1,8 +1,6 @@
 #include "app/loading_scene.h"
 
 #include "app/loading_ui.h"
-#include "app/screen_fit.h"
-#include "app/ui_factory.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/node.h"
 #include "engine/time/node_tweens.h"
@@ -12,6 +10,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "kit/screen_fit.h"
+#include "kit/ui_factory.h"
 
 using namespace engine;
 using namespace UiFactory;

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/audio_manager.h"
-#include "app/button_zoom.h"
-#include "app/game_manager.h"
 #include "core/enums.h"
 #include "core/game_reference.h"
 #include "core/user_data.h"
@@ -14,6 +11,9 @@
 #include "engine/time/tweens.h"
 #include "engine/ui/image.h"
 #include "home/home_ui_controller.h"
+#include "kit/audio_manager.h"
+#include "kit/button_zoom.h"
+#include "kit/game_shell.h"
 #include "services/sdk_manager.h"
 
 using namespace engine;
@@ -93,8 +93,8 @@ void HomeItemController::OnClickItem(int id) {
   TurnOnBlockInput();
   // the delay lives on the game manager: this portrait is deactivated when the visit starts, which would
   // stop a routine of its own and leave it blocked
-  if (GameManager::instance)
-    GameManager::instance->StartDelay(kBlockInputTime, [this] { TurnOffBlockInput(); });
+  if (GameShell::instance)
+    GameShell::instance->StartDelay(kBlockInputTime, [this] { TurnOffBlockInput(); });
   else
     Debug::LogWarning("Portrait taps stay blocked: no game manager to time the guard");
   WatchFunc(id);

@@ -1,7 +1,5 @@
 #include "home/home_layout_builder.h"
 
-#include "app/button_zoom.h"
-#include "app/ui_factory.h"
 #include "core/configs.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
@@ -17,6 +15,8 @@
 #include "home/home_item_controller.h"
 #include "home/home_ui_controller.h"
 #include "home/portrait_builder.h"
+#include "kit/button_zoom.h"
+#include "kit/ui_factory.h"
 
 using namespace engine;
 using namespace UiFactory;

@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/audio_manager.h"
-#include "app/button_zoom.h"
-#include "app/game_manager.h"
-#include "app/ui_controller.h"
 #include "core/data_manager.h"
 #include "core/user_data.h"
 #include "engine/physics/box_collider2d.h"
@@ -23,6 +19,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "home/home_item_controller.h"
+#include "kit/audio_manager.h"
+#include "kit/button_zoom.h"
+#include "kit/game_shell.h"
+#include "kit/ui_shell.h"
 #include "services/cv_data.h"
 #include "services/sdk_manager.h"
 
@@ -34,12 +34,12 @@ namespace {
 // The preferences behind the home screen, through the game's data manager when there is one.
 ::DataManager& Data() {
   static ::DataManager fallback;  // stateless: every property reads and writes the store
-  GameManager* gm = GameManager::instance;
+  GameShell* gm = GameShell::instance;
   return gm && gm->DataManager ? *gm->DataManager : fallback;
 }
 
-UIController* Ui() {
-  return GameManager::instance ? GameManager::instance->uiController : nullptr;
+UIShell* Ui() {
+  return GameShell::instance ? GameShell::instance->ui : nullptr;
 }
 
 void Play(const char* sound) {
@@ -109,7 +109,7 @@ void HomeUIController::CaptureDefaultPositions() {
 }
 
 void HomeUIController::OnEnable() {
-  GameManager* gm = GameManager::instance;
+  GameShell* gm = GameShell::instance;
   if (gm && gm->blurBackground) gm->blurBackground->SetActive(true);
   // the salon table is hidden here once the decoration pieces are in the scene
   itemHomeList.clear();
@@ -177,7 +177,7 @@ void HomeUIController::CheckNewUser() {
 
 void HomeUIController::CheckShowAskTheme() {
   if (Data().IsAskTheme()) return;
-  if (UIController* ui = Ui()) ui->ShowPopupAskTheme();
+  if (UIShell* ui = Ui()) ui->ShowPopupAskTheme();
 }
 
 void HomeUIController::CheckShowDaily(float timeDelay) {
@@ -186,10 +186,10 @@ void HomeUIController::CheckShowDaily(float timeDelay) {
   if (!profile || profile->isClaimDailyReward || profile->dailyLoginCount > 6) return;
   _isShowDaily = true;
   auto show = [] {
-    if (UIController* ui = Ui()) ui->ShowPopupDaily();
+    if (UIShell* ui = Ui()) ui->ShowPopupDaily();
   };
-  if (GameManager::instance)
-    GameManager::instance->StartDelay(timeDelay, show);
+  if (GameShell::instance)
+    GameShell::instance->StartDelay(timeDelay, show);
   else
     show();
 }
@@ -217,12 +217,12 @@ void HomeUIController::OnClickBtnCamera() {
 
 void HomeUIController::OnClickSetting() {
   Play("Button");
-  if (UIController* ui = Ui()) ui->ShowPopupSetting();
+  if (UIShell* ui = Ui()) ui->ShowPopupSetting();
 }
 
 void HomeUIController::OnClickDaily() {
   Play("Button");
-  if (UIController* ui = Ui()) ui->ShowPopupDaily();
+  if (UIShell* ui = Ui()) ui->ShowPopupDaily();
 }
 
 void HomeUIController::BeginDragScroll() {
@@ -253,14 +253,14 @@ Routine HomeUIController::EndDragRoutine() {
 }
 
 void HomeUIController::StartVisit(int id, bool fromRoster) {
-  GameManager* gm = GameManager::instance;
+  GameShell* gm = GameShell::instance;
   if (!gm || !gm->visit.CanStartVisit()) {
     Debug::LogWarning(
         "Customer " + std::to_string(id) +
         " cannot come in yet: the gameplay screen is not in the game; staying on the home screen");
     return;
   }
-  UIController* ui = gm->uiController;
+  UIShell* ui = gm->ui;
   HideHomeUI();
   if (gm->characterHolder)
     for (const auto& child : gm->characterHolder->children()) Node::Destroy(child.get());
@@ -276,7 +276,7 @@ void HomeUIController::StartVisit(int id, bool fromRoster) {
       })
       ->AppendInterval(kVisitUnblockDelay)
       ->AppendCallback([gm, fromRoster] {
-        if (gm->uiController) gm->uiController->SetBlockScreen(false);
+        if (gm->ui) gm->ui->SetBlockScreen(false);
         if (fromRoster && gm->visit.offerHalloween) gm->visit.offerHalloween();
       });
 }

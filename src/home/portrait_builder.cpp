@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/button_zoom.h"
-#include "app/ui_factory.h"
 #include "core/game_reference.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/platform/debug_log.h"
@@ -19,6 +17,8 @@
 #include "home/home_item_controller.h"
 #include "home/home_ui_controller.h"
 #include "home/star_twinkle.h"
+#include "kit/button_zoom.h"
+#include "kit/ui_factory.h"
 
 using namespace engine;
 using namespace UiFactory;

@@ -4,7 +4,6 @@
 #include <TargetConditionals.h>
 #endif
 
-#include "core/data_manager.h"
 #include "engine/platform/build_settings.h"
 #include "engine/platform/debug_log.h"
 #include "engine/scene/node.h"
@@ -128,8 +127,7 @@ void MediationManager::OnMediationStarted() {
 }
 
 void MediationManager::OnAdRevenuePaidEvent(const std::string& unit, const engine::AdInfo& info) {
-  DataManager data;  // the preference properties; it holds no state of its own
-  data.SetAccumulateRevenue(data.AccumulateRevenue() + static_cast<float>(info.revenue));
+  if (onRevenuePaid) onRevenuePaid(info.revenue);
 
   LogAdImpression({{"ad_platform", engine::BuildSettings::GetString("mediationPlatformName", "house")},
                    {"ad_source", info.networkName},

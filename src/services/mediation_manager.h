@@ -41,6 +41,8 @@ class MediationManager : public CV_Singleton<MediationManager> {
   static void ToggleIsShowingAds(bool isShowing);
   /// Starts the mediation service; called once, when consent is settled.
   void Init();
+  /// Told every paid impression's revenue (US dollars); the game adds it to the player's total.
+  std::function<void(double revenue)> onRevenuePaid;
 
   /// Ad impressions paid before analytics was usable, in order.
   const std::vector<TrackingParameters>& listTempImpressionData() const { return _listTempImpressionData; }

@@ -17,7 +17,6 @@
 #include "app/game_scenes.h"
 #include "app/loading_ui.h"
 #include "app/ui_controller.h"
-#include "app/ui_manager.h"
 #include "core/user_data.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/platform/application.h"
@@ -35,6 +34,7 @@
 #include "engine/time/game_clock.h"
 #include "engine_fixture.h"
 #include "home/home_ui_controller.h"
+#include "kit/ui_manager.h"
 #include "services/cv_services.h"
 #include "services/services_layer.h"
 

@@ -4,13 +4,13 @@
 #include "app/background_scaler.h"
 #include "app/camera_scaler.h"
 #include "app/character_table_chair_holder.h"
-#include "app/convert_scale.h"
-#include "app/rotate.h"
-#include "app/screen_fit.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_fixture.h"
+#include "kit/convert_scale.h"
+#include "kit/rotate.h"
+#include "kit/screen_fit.h"
 
 using namespace engine;
 

@@ -2,11 +2,11 @@
 // by "home_new", the canvas scale, and popups asked for before they exist.
 #include "app/ui_controller.h"
 
-#include "app/popup.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "game_boot_fixture.h"
+#include "kit/popup.h"
 
 using namespace engine;
 

@@ -4,7 +4,6 @@
 #include "home/home_ui_controller.h"
 
 #include "app/game_boot_fixture.h"
-#include "app/popup.h"
 #include "core/data_manager.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/ui/button.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "home/home_item_controller.h"
+#include "kit/popup.h"
 
 using namespace engine;
 

@@ -192,8 +192,10 @@ TEST_F(ServicesMediationTest, ADisplayFailureAnswersFalseAndReloadsTheSameTier) 
       Has(TakeLog(), "====> Corvane SDK: [Rewarded] Display failed Tier 1 ID: B, error: Cannot play"));
 }
 
-TEST_F(ServicesMediationTest, RevenueAccumulatesAndImpressionsWaitForAnalytics) {
+TEST_F(ServicesMediationTest, RevenueIsReportedAndImpressionsWaitForAnalytics) {
   Start();
+  std::vector<double> paid;
+  manager->onRevenuePaid = [&](double revenue) { paid.push_back(revenue); };
   engine::AdInfo info;
   info.adUnitIdentifier = "A";
   info.networkName = "Net";
@@ -202,7 +204,7 @@ TEST_F(ServicesMediationTest, RevenueAccumulatesAndImpressionsWaitForAnalytics) 
   mediation->DeliverRevenue(info);
   info.revenue = 0.25;
   mediation->DeliverRevenue(info);
-  EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("accumulateRevenue"), 0.75f);
+  EXPECT_EQ(paid, (std::vector<double>{0.5, 0.25}));
   EXPECT_TRUE(analytics->events.empty());
   ASSERT_EQ(manager->listTempImpressionData().size(), 2u);
   ASSERT_EQ(attribution->revenues.size(), 2u);

@@ -82,6 +82,8 @@ TEST_F(ServicesLayerTest, ABootedLayerServesRemoteValuesAndPlaysAHouseVideo) {
   EXPECT_EQ(CV_Data::GetStringData("list_num_capture_show_rate"), "2,5,10");
 
   std::vector<std::string> order;
+  double paid = 0;
+  MediationManager::Instance()->onRevenuePaid = [&](double revenue) { paid += revenue; };
   ConsentManager::Instance->InitConsent(
       [&] {
         order.push_back("done");
@@ -101,7 +103,7 @@ TEST_F(ServicesLayerTest, ABootedLayerServesRemoteValuesAndPlaysAHouseVideo) {
   Frames(2);
   EXPECT_EQ(outcomes, std::vector<bool>{true});
   EXPECT_FALSE(MediationManager::IsShowingAds());
-  EXPECT_GT(engine::PlayerPrefs::GetFloat("accumulateRevenue"), 0.0f);
+  EXPECT_GT(paid, 0.0);
 
   SDKManager::AddTrackingEvent("ev_start_session");
   EndRun();  // the files are complete once the services are gone

@@ -1,4 +1,4 @@
-#include "app/ui_factory.h"
+#include "kit/ui_factory.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/toast.h"
+#include "kit/toast.h"
 
 #include "engine/scene/node.h"
 #include "engine/time/node_tweens.h"

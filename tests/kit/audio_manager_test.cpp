@@ -1,4 +1,4 @@
-#include "app/audio_manager.h"
+#include "kit/audio_manager.h"
 
 #include "core/user_data.h"
 #include "engine/audio/audio_backend.h"

@@ -1,13 +1,13 @@
 // Toasts: one message at a time, dropped (not queued) within 0.6 s of real
 // time, each rising and fading, gone 2.1 s after it appeared.
-#include "app/ui_manager.h"
+#include "kit/ui_manager.h"
 
-#include "app/toast.h"
 #include "engine/scene/node.h"
 #include "engine/time/game_clock.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_fixture.h"
+#include "kit/toast.h"
 
 using namespace engine;
 

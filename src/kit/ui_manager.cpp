@@ -1,8 +1,5 @@
-#include "app/ui_manager.h"
+#include "kit/ui_manager.h"
 
-#include "app/screen_fit.h"
-#include "app/toast.h"
-#include "app/ui_factory.h"
 #include "engine/platform/debug_log.h"
 #include "engine/platform/screen.h"
 #include "engine/resources/resources.h"
@@ -18,6 +15,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "kit/screen_fit.h"
+#include "kit/toast.h"
+#include "kit/ui_factory.h"
 
 using namespace engine;
 

@@ -1,6 +1,5 @@
-#include "app/popup.h"
+#include "kit/popup.h"
 
-#include "app/audio_manager.h"
 #include "engine/scene/node.h"
 #include "engine/time/node_tweens.h"
 #include "engine/time/tweens.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "kit/audio_manager.h"
 
 using namespace engine;
 

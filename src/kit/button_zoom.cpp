@@ -1,4 +1,4 @@
-#include "app/button_zoom.h"
+#include "kit/button_zoom.h"
 
 #include "engine/render/animator.h"
 #include "engine/scene/node.h"

@@ -1,4 +1,4 @@
-#include "app/rotate.h"
+#include "kit/rotate.h"
 
 #include "engine/scene/node.h"
 #include "engine/time/game_clock.h"

@@ -1,12 +1,12 @@
 // The popup base: its animations and the guard that drops show and hide
 // requests while an animation runs.
-#include "app/popup.h"
+#include "kit/popup.h"
 
-#include "app/ui_factory.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_fixture.h"
+#include "kit/ui_factory.h"
 
 using namespace engine;
 

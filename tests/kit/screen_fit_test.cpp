@@ -1,4 +1,4 @@
-#include "app/screen_fit.h"
+#include "kit/screen_fit.h"
 
 #include <gtest/gtest.h>
 

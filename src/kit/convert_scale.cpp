@@ -1,4 +1,4 @@
-#include "app/convert_scale.h"
+#include "kit/convert_scale.h"
 
 #include "engine/scene/node.h"
 
