@@ -3,7 +3,6 @@
 #include <array>
 #include <memory>
 
-#include "app/audio_manager.h"
 #include "core/game_reference.h"
 #include "engine/physics/collider2d.h"
 #include "engine/platform/random.h"
@@ -14,6 +13,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/node.h"
 #include "engine/time/game_clock.h"
+#include "kit/audio_manager.h"
 #include "styling/foam.h"
 #include "styling/visit_state.h"
 
