@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test test-asan bench assets contact-sheet build setup configure fuzz format clean
+.PHONY: run test test-asan bench bench-check assets contact-sheet build setup configure fuzz format clean
 
 setup:
 	@scripts/setup
@@ -39,6 +39,10 @@ test-asan: setup
 
 bench: build
 	@$(BUILD)/salon_bench
+
+# Fails when a ratio of the benchmark table is over its goal by more than 15 % (not part of make test).
+bench-check: build
+	@$(BUILD)/salon_bench --check
 
 fuzz: setup
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSALON_FUZZ=ON -DSALON_TESTS=OFF >/dev/null

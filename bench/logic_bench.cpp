@@ -1,12 +1,12 @@
 // The logic part of one frame (rendering off) with 2,000 nodes, 200 colliders
 // in contact with the finger's trigger, 100 tweens and 100 routines, as the
-// styling screen has them at its busiest. The ratio to one full-screen
-// texture copy and read-back is printed by the render benchmark's main; we
-// aim for at most 0.2.
+// styling screen has them at its busiest. Its ratio to one full-screen
+// texture copy is printed by the benchmark's main; we aim for at most 0.2.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
+#include "bench_scenes.h"
 #include "engine/frame_loop.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/physics2d.h"
@@ -52,7 +52,9 @@ class Ticker : public Component {
   long ticks = 0;
 };
 
-void BuildScene() {
+}  // namespace
+
+void BuildLogicScene() {
   FrameLoop::Get().ResetAll();
   FrameLoop::Get().SetRenderEnabled(false);
   Random::InitState(7);
@@ -80,8 +82,14 @@ void BuildScene() {
   for (int i = 0; i < 10; ++i) FrameLoop::Get().RunFrame(1.0f / 60.0f);
 }
 
+void LogicFrame() {
+  FrameLoop::Get().RunFrame(1.0f / 60.0f);
+}
+
+namespace {
+
 void BM_LogicFrame(benchmark::State& state) {
-  BuildScene();
+  BuildLogicScene();
   for (auto _ : state) FrameLoop::Get().RunFrame(1.0f / 60.0f);
   state.counters["pairs"] = static_cast<double>(Physics2D::Get().triggerPairCount());
   FrameLoop::Get().ResetAll();

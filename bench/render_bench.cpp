@@ -1,7 +1,8 @@
-// Cost of one headless frame at the reference size (1080 x 1920): 600 turned
-// and sorted 100 x 300 sprites, 60 interface images and 20 texts, drawn and
-// read back, against one full-screen texture copy read back the same way.
-// The ratio of the two is printed at the end; we aim for at most 4.
+// Cost of drawing one headless frame at the reference size (1080 x 1920): 600
+// turned and sorted 100 x 300 sprites, 60 interface images and 20 texts,
+// against one full-screen texture copy. Both wait for the driver with a
+// one-pixel read, so only drawing is timed; reading the whole screen back is
+// its own benchmark. We aim for at most 4 copies a frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "bench_scenes.h"
 #include "engine/frame_loop.h"
 #include "engine/platform/random.h"
 #include "engine/render/camera.h"
@@ -104,7 +106,9 @@ void BuildInterface() {
 
 // Opens the output once, and builds the scene whenever it is missing: other benchmarks in this
 // program reset the world between runs.
-bool Setup() {
+}  // namespace
+
+bool SetupWorld() {
   static bool graphics = [] {
     GraphicsConfig cfg;
     cfg.headless = true;
@@ -121,81 +125,62 @@ bool Setup() {
     BuildWorld();
     BuildInterface();
     FrameLoop::Get().RunFrame(1 / 60.f);  // wake, lay out and upload everything once
-    RenderPipeline::Get().Render();
+    DrawWorldFrame();
   }
   return true;
 }
 
-void BM_FullFrame(benchmark::State& state) {
-  if (!Setup()) {
-    state.SkipWithError("no headless renderer");
-    return;
-  }
-  for (auto _ : state) {
-    RenderPipeline::Get().Render();
-    auto shot = Graphics::Get().ReadScreen();
-    benchmark::DoNotOptimize(shot);
-  }
+void DrawWorldFrame() {
+  RenderPipeline::Get().DrawFrame();
+  Graphics::Get().SyncNow();
 }
-BENCHMARK(BM_FullFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
-void BM_FullScreenCopy(benchmark::State& state) {
-  if (!Setup()) {
-    state.SkipWithError("no headless renderer");
-    return;
-  }
+void FullScreenCopy() {
   static auto picture = std::make_shared<Texture2D>(kWidth, kHeight);
   Graphics& g = Graphics::Get();
   const Vector2 corners[4] = {
       {0, 0}, {float(kWidth), 0}, {float(kWidth), float(kHeight)}, {0, float(kHeight)}};
+  g.SetRenderTarget(nullptr);
+  g.DrawQuad(picture->sdlTexture(), SDL_FRect{0, 0, float(kWidth), float(kHeight)}, corners, Color::white());
+  g.SyncNow();
+  g.MarkFrameStale();
+}
+
+void ReadBackScreen() {
+  Graphics& g = Graphics::Get();
+  g.SetRenderTarget(nullptr);
+  auto pixels = g.ReadTargetPixels(SDL_Rect{0, 0, g.width(), g.height()});
+  benchmark::DoNotOptimize(pixels);
+}
+
+namespace {
+
+void BM_WorldFrameDrawing(benchmark::State& state) {
+  if (!SetupWorld()) return state.SkipWithError("no headless renderer");
+  for (auto _ : state) DrawWorldFrame();
+}
+BENCHMARK(BM_WorldFrameDrawing)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+
+void BM_FullScreenCopy(benchmark::State& state) {
+  if (!SetupWorld()) return state.SkipWithError("no headless renderer");
+  for (auto _ : state) FullScreenCopy();
+}
+BENCHMARK(BM_FullScreenCopy)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+
+void BM_ScreenReadBack(benchmark::State& state) {
+  if (!SetupWorld()) return state.SkipWithError("no headless renderer");
+  for (auto _ : state) ReadBackScreen();
+}
+BENCHMARK(BM_ScreenReadBack)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+
+void BM_ScreenShot(benchmark::State& state) {
+  if (!SetupWorld()) return state.SkipWithError("no headless renderer");
   for (auto _ : state) {
-    g.SetRenderTarget(nullptr);
-    g.DrawQuad(picture->sdlTexture(), SDL_FRect{0, 0, float(kWidth), float(kHeight)}, corners,
-               Color::white());
-    g.MarkFrameDrawn();
-    auto shot = g.ReadScreen();
+    Graphics::Get().MarkFrameDrawn();
+    auto shot = Graphics::Get().ReadScreen();
     benchmark::DoNotOptimize(shot);
   }
 }
-BENCHMARK(BM_FullScreenCopy)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-
-// Remembers each benchmark's time per iteration (the median when repeated) so the ratio can be printed.
-class RecordingReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> singles, medians;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      if (r.error_occurred) continue;
-      if (r.run_type == Run::RT_Iteration)
-        singles[r.run_name.function_name] = r.GetAdjustedRealTime();
-      else if (r.aggregate_name == "median")
-        medians[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  double TimeOf(const std::string& name) const {
-    if (auto it = medians.find(name); it != medians.end()) return it->second;
-    auto it = singles.find(name);
-    return it != singles.end() ? it->second : 0;
-  }
-};
+BENCHMARK(BM_ScreenShot)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RecordingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double frame = reporter.TimeOf("BM_FullFrame"), copy = reporter.TimeOf("BM_FullScreenCopy");
-  if (frame > 0 && copy > 0)
-    std::printf("full frame %.2f ms, full-screen copy %.2f ms: ratio %.2f (aim: at most 4)\n", frame, copy,
-                frame / copy);
-  // the logic benchmark (logic_bench.cpp) reports microseconds
-  const double logic = reporter.TimeOf("BM_LogicFrame") / 1000.0;
-  if (logic > 0 && copy > 0)
-    std::printf("logic frame %.3f ms, full-screen copy %.2f ms: ratio %.3f (aim: at most 0.2)\n", logic, copy,
-                logic / copy);
-  benchmark::Shutdown();
-  return 0;
-}

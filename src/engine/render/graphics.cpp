@@ -266,16 +266,34 @@ void Graphics::Clear(Color c, const SDL_Rect* rect) {
     SDL_RenderClear(_renderer);
 }
 
+namespace {
+
+// ARGB8888 words (bytes B, G, R, A in memory) to RGBA32 bytes, one row in place.
+void SwizzleRow(uint8_t* p, int w) {
+  for (int x = 0; x < w; ++x, p += 4) std::swap(p[0], p[2]);
+}
+
+}  // namespace
+
+// The pixels are read in the target's own format: a renderer converting them to another format on the way
+// spends most of a read doing so. The rows are reordered and converted here, in one pass.
 std::vector<uint8_t> Graphics::ReadTargetPixels(const SDL_Rect& rect) {
   if (!_renderer || rect.w <= 0 || rect.h <= 0) return {};
   Flush();
   _framesSinceSync = 0;  // a read waits for every queued command
-  std::vector<uint8_t> pixels(static_cast<size_t>(rect.w) * rect.h * 4);
-  if (SDL_RenderReadPixels(_renderer, &rect, SDL_PIXELFORMAT_RGBA32, pixels.data(), rect.w * 4) != 0) {
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  if (_target) SDL_QueryTexture(_target, &format, nullptr, nullptr, nullptr);
+  const bool native = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGBA32;
+  if (!native) format = SDL_PIXELFORMAT_RGBA32;  // let the renderer convert: an unusual target
+  const size_t row = static_cast<size_t>(rect.w) * 4;
+  std::vector<uint8_t> raw(row * rect.h);
+  if (SDL_RenderReadPixels(_renderer, &rect, format, raw.data(), static_cast<int>(row)) != 0) {
     Debug::LogError(std::string("Graphics: cannot read pixels: ") + SDL_GetError());
     return {};
   }
-  return pixels;
+  if (format == SDL_PIXELFORMAT_RGBA32) return raw;
+  for (int y = 0; y < rect.h; ++y) SwizzleRow(&raw[y * row], rect.w);
+  return raw;
 }
 
 std::shared_ptr<Texture2D> Graphics::ReadScreen() {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/platform/screen.h"
+#include "engine/render/render_texture.h"
 #include "render_fixture.h"
 
 using namespace engine;
@@ -97,4 +98,38 @@ TEST(RenderGraphicsWithout, DrawingWithoutARendererDoesNothing) {
   EXPECT_EQ(Graphics::Get().ReadScreen(), nullptr);
   Texture2D t(2, 2);
   EXPECT_EQ(t.sdlTexture(), nullptr);
+}
+
+// Reads come back as RGBA bytes, top row first, whether from the screen or from a render texture.
+TEST_F(RenderGraphicsTest, ReadBackGivesRgbaTopRowFirstOnEveryTarget) {
+  Graphics& g = Graphics::Get();
+  RenderTexture rt(64, 32);
+  struct Quadrant {
+    int x, y;  // pixel in the top-left of the quadrant, y down
+    Color c;
+  };
+  const Quadrant quads[] = {{0, 0, Color(1, 0, 0)},
+                            {32, 0, Color(0, 1, 0)},
+                            {0, 16, Color(0, 0, 1)},
+                            {32, 16, Color(1, 0.5f, 0.25f)}};
+  for (SDL_Texture* target : {static_cast<SDL_Texture*>(nullptr), rt.sdlTexture()}) {
+    SCOPED_TRACE(target ? "render texture" : "screen");
+    g.SetRenderTarget(target);
+    g.Clear(Color::black());
+    for (const Quadrant& q : quads) {
+      const float x = static_cast<float>(q.x), y = static_cast<float>(q.y);
+      const Vector2 corners[4] = {{x, y}, {x + 32, y}, {x + 32, y + 16}, {x, y + 16}};
+      g.FillQuad(corners, q.c);
+    }
+    const auto px = g.ReadTargetPixels(SDL_Rect{0, 0, 64, 32});
+    g.SetRenderTarget(nullptr);
+    ASSERT_EQ(px.size(), 64u * 32 * 4);
+    for (const Quadrant& q : quads) {
+      const size_t at = (static_cast<size_t>(q.y + 8) * 64 + q.x + 8) * 4;
+      EXPECT_EQ(px[at], Color::Byte(q.c.r));
+      EXPECT_EQ(px[at + 1], Color::Byte(q.c.g));
+      EXPECT_NEAR(px[at + 2], Color::Byte(q.c.b), 1);
+      EXPECT_EQ(px[at + 3], 255);
+    }
+  }
 }

@@ -1,0 +1,54 @@
+// salon_bench: Google Benchmark's timings, then the ratio table (each ratio
+// the median of interleaved pairs, in one run). With --check only the table
+// is made, and the exit status is 1 when a ratio is over its goal by more
+// than 15 % (make bench-check).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "bench_scenes.h"
+#include "engine/platform/debug_log.h"
+#include "paired.h"
+
+int main(int argc, char** argv) {
+  bool check = false;
+  std::vector<char*> args;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--check") == 0)
+      check = true;
+    else
+      args.push_back(argv[i]);
+  }
+  int n = static_cast<int>(args.size());
+  benchmark::Initialize(&n, args.data());
+  if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 1;
+  if (!check) benchmark::RunSpecifiedBenchmarks();
+
+  if (!SetupWorld()) {
+    std::fprintf(stderr, "salon_bench: no headless renderer\n");
+    return 1;
+  }
+  std::vector<bench::RatioGoal> rows;
+  rows.push_back({"world frame drawing / full-screen copy",
+                  bench::MeasurePaired(DrawWorldFrame, FullScreenCopy, 40), 4.0});
+  rows.push_back(
+      {"screen read-back / full-screen copy", bench::MeasurePaired(ReadBackScreen, FullScreenCopy, 40), 0});
+  BuildLogicScene();
+  rows.push_back(
+      {"logic frame / full-screen copy", bench::MeasurePaired(LogicFrame, FullScreenCopy, 200), 0.2});
+  if (BootToHome()) {
+    rows.push_back({"home frame drawing / full-screen copy",
+                    bench::MeasurePaired(DrawHomeFrame, FullScreenCopy, 60), 3.0});
+    rows.push_back(
+        {"home frame logic / full-screen copy", bench::MeasurePaired(HomeLogicFrame, FullScreenCopy, 60), 0});
+  } else {
+    std::fprintf(stderr, "salon_bench: the home benchmark could not boot the game\n");
+    return 1;
+  }
+  const bool ok = bench::ReportRatios(rows, 0.15);
+  benchmark::Shutdown();
+  engine::Debug::SetEcho(true);
+  return check && !ok ? 1 : 0;
+}

@@ -1,0 +1,23 @@
+// The scenes the benchmarks time, and the steps the ratio table pairs.
+#pragma once
+
+/// Opens the 1080 x 1920 headless output and builds the 600-sprite world when it is missing.
+bool SetupWorld();
+/// Draws the world frame and waits for the driver.
+void DrawWorldFrame();
+/// Draws one full-screen textured quad and waits for the driver: the unit of every drawing ratio.
+void FullScreenCopy();
+/// Reads the whole screen back as RGBA rows.
+void ReadBackScreen();
+
+/// Replaces the world with the logic scene (2,000 nodes, colliders, tweens, routines), drawing off.
+void BuildLogicScene();
+/// One logic-only frame.
+void LogicFrame();
+
+/// Boots the real game on a fresh data folder until its home roster has settled; false when it never did.
+bool BootToHome();
+/// Draws the home frame and waits for the driver.
+void DrawHomeFrame();
+/// Runs one home frame's logic (drawing off).
+void HomeLogicFrame();
