@@ -27,6 +27,7 @@
 #include "kit/audio_manager.h"
 #include "kit/screen_fit.h"
 #include "kit/ui_factory.h"
+#include "kit/ui_manager.h"
 
 using namespace engine;
 
@@ -119,6 +120,8 @@ void BuildManagers(Scene& scene, Parts& parts) {
   parts.manager->DataManager = root->AddComponent<DataManager>();
   Node::Create("AudioManager", root)->AddComponent<AudioManager>();
   parts.manager->mainCam = BuildCamera(scene);
+  // the toast canvas draws with the salon's camera from now on (the manager woke before the camera existed)
+  if (UIManager* ui = UIManager::Instance()) ui->SetCameraToCanvas();
   BuildSalon(scene, parts.manager);
 }
 
@@ -127,6 +130,10 @@ void BuildCanvas(Scene& scene, Parts& parts) {
   auto* scaler = root->AddComponent<CanvasScaler>();
   scaler->SetMatchWidthOrHeight(ScreenFit::CanvasMatchFor(Screen::width(), Screen::height()));
   parts.canvas = root->AddComponent<Canvas>();
+  // drawn by the salon's camera on the top sorting layer, so world pieces on "UI" can go over it
+  parts.canvas->SetSortingLayerName("UI");
+  parts.canvas->SetWorldCamera(parts.manager->mainCam);
+  parts.canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
   parts.ui = root->AddComponent<UIController>();
   parts.ui->canvas = parts.canvas;
   parts.ui->blurBackground = parts.manager->blurBackground;

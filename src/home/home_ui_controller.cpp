@@ -17,6 +17,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/scroll_rect.h"
 #include "home/home_item_controller.h"
 #include "kit/audio_manager.h"
@@ -59,10 +60,14 @@ void HomeUIController::SetIsNewUser(bool v) {
   Data().SetIsNewUser(v);
 }
 
-float HomeUIController::PixelsPerWorldUnit() {
+float HomeUIController::WorldUnitsInCanvasWorld() const {
+  // a camera canvas already lives in world units; an overlay one in screen pixels
+  const Vector3 a = RectTransformUtility::ScreenToWorldPoint(node(), {0, 0});
+  const Vector3 b =
+      RectTransformUtility::ScreenToWorldPoint(node(), {0, static_cast<float>(Screen::height())});
   Camera* cam = Camera::main();
-  const float size = cam && cam->orthographicSize > 0 ? cam->orthographicSize : 9.6f;
-  return static_cast<float>(Screen::height()) / (2 * size);
+  const float viewHeight = cam && cam->orthographicSize > 0 ? 2 * cam->orthographicSize : 19.2f;
+  return (b.y - a.y) / viewHeight;
 }
 
 void HomeUIController::Awake() {
@@ -88,7 +93,9 @@ void HomeUIController::FitViewport() {
   if (!view || !self) return;
   Canvas::ForceUpdateCanvases();
   const float scale = std::max(node()->lossyScale().y, 1e-4f);
-  const float height = static_cast<float>(Screen::height()) / scale;
+  const float screenTop =
+      RectTransformUtility::ScreenToWorldPoint(node(), {0, static_cast<float>(Screen::height())}).y;
+  const float height = (screenTop - RectTransformUtility::ScreenToWorldPoint(node(), {0, 0}).y) / scale;
   float margin = 0;
   if (content && content->childCount() > 0)
     if (auto* first = RectTransform::Of(content->GetChild(0))) margin = first->rect().width;
@@ -229,7 +236,7 @@ void HomeUIController::BeginDragScroll() {
   if (!btnDaily || !btnSetting) return;
   if (!_defaultsTaken) CaptureDefaultPositions();
   if (buttonSequence) buttonSequence->Kill();
-  const float slide = kButtonSlide * PixelsPerWorldUnit();
+  const float slide = kButtonSlide * WorldUnitsInCanvasWorld();
   buttonSequence = Tweens::Sequence(node())
                        ->Append(DOMoveX(btnDaily->node(), defaultPosBtnDaily.x - slide, kButtonSlideTime))
                        ->Join(DOMoveX(btnSetting->node(), defaultPosBtnSetting.x + slide, kButtonSlideTime));

@@ -85,8 +85,8 @@ class HomeUIController : public engine::Component {
   /// gone 1 s after that. From the roster it also sends the choice event and offers the Halloween theme.
   /// Without a gameplay screen in the game the player stays here.
   void StartVisit(int id, bool fromRoster);
-  /// Screen pixels one world unit covers (through the main camera).
-  static float PixelsPerWorldUnit();
+  /// How far one world unit of the salon reaches in this canvas's world (1 when a camera draws the canvas).
+  float WorldUnitsInCanvasWorld() const;
 
   void Awake() override;
   void Start() override;

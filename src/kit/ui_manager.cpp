@@ -2,6 +2,7 @@
 
 #include "engine/platform/debug_log.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/node.h"
 #include "engine/scene/prefab.h"
@@ -70,6 +71,9 @@ void UIManager::OnDestroy() {
 
 void UIManager::SetCameraToCanvas() {
   if (!_canvas) return;
+  _canvas->SetSortingLayerName("UI");
+  _canvas->SetWorldCamera(Camera::main());
+  _canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
   if (auto* scaler = node()->GetComponent<CanvasScaler>())
     scaler->SetMatchWidthOrHeight(ScreenFit::CanvasMatchFor(Screen::width(), Screen::height()));
   _canvas->ApplyScreen();

@@ -34,8 +34,9 @@ class UIShell : public engine::Component {
   engine::Canvas* canvas = nullptr;
   /// The salon's blurred background (a world object), shown with the home screen.
   engine::Node* blurBackground = nullptr;
-  /// The canvas's horizontal scale on the reference screen (1080x1920 draws one pixel per canvas unit).
-  float oriCanvasScaleX = 1;
+  /// The canvas's horizontal scale on the reference screen, in world units per canvas unit: the salon
+  /// camera shows 19.2 world units over the 1920 canvas units of a 1080x1920 screen.
+  float oriCanvasScaleX = 0.01f;
 
   void ShowPopupSetting();
   void ShowPopupRating();
@@ -48,7 +49,7 @@ class UIShell : public engine::Component {
   void ShowPopupShopTheme();
   /// Shows or hides the input-blocking overlay.
   void SetBlockScreen(bool on);
-  /// The canvas's current horizontal scale (screen pixels per canvas unit).
+  /// The canvas's current horizontal scale (world units per canvas unit; screen pixels for an overlay).
   float GetCanvasScale() const;
   /// GetCanvasScale over oriCanvasScaleX: 1 on the reference screen.
   float GetCanvasScaleFactor() const;

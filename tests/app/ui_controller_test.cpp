@@ -2,9 +2,13 @@
 // by "home_new", the canvas scale, and popups asked for before they exist.
 #include "app/ui_controller.h"
 
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game_boot_fixture.h"
 #include "kit/popup.h"
 
@@ -39,14 +43,33 @@ TEST_F(AppUIControllerTest, ClassicLayoutWhenTheServedValueIsZero) {
   EXPECT_FALSE(gm()->uiController->HomeUINew->node()->activeSelf());
 }
 
-TEST_F(AppUIControllerTest, CanvasScaleFactorIsOneOnTheReferenceScreen) {
+TEST_F(AppUIControllerTest, CanvasScaleIsWorldUnitsPerCanvasUnitAtEveryWindowSize) {
   ASSERT_TRUE(BootToHome());
   UIController* ui = gm()->uiController;
-  EXPECT_FLOAT_EQ(ui->GetCanvasScale(), ui->oriCanvasScaleX);
-  EXPECT_FLOAT_EQ(ui->GetCanvasScaleFactor(), 1);
-  Screen::SetSize(540, 960);  // the default window: half the pixels per canvas unit
-  Frames(1);
-  EXPECT_FLOAT_EQ(ui->GetCanvasScaleFactor(), 0.5f);
+  Camera* cam = Camera::main();
+  ASSERT_NE(cam, nullptr);
+  // the lesson hand's offset from a target, in world units scaled by the factor (2.05 x s, -1.8 x s)
+  const Vector3 target{1.5f, -6, 0};
+  for (Vector2 size : {Vector2{1080, 1920}, Vector2{540, 960}}) {
+    Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    Frames(1);
+    EXPECT_NEAR(ui->GetCanvasScale(), 0.01f, 1e-6f) << size.x;
+    EXPECT_NEAR(ui->GetCanvasScaleFactor(), 1, 1e-4f) << size.x;
+    const float s = ui->GetCanvasScaleFactor();
+    const Vector3 hand = target + Vector3{2.05f * s, -1.8f * s, 0};
+    const Vector3 onScreen = cam->WorldToScreenPoint(hand);
+    // the same place in the picture: the same fraction of the window
+    EXPECT_NEAR(onScreen.x / size.x, (5.4f + 3.55f) / 10.8f, 1e-4f) << size.x;
+    EXPECT_NEAR(onScreen.y / size.y, (9.6f - 7.8f) / 19.2f, 1e-4f) << size.x;
+    // and an interface node there has that world position
+    RectTransform* markerRect = RectTransform::Create("marker", ui->node());
+    markerRect->SetAnchoredPosition({355, -780});
+    Node* marker = markerRect->node();
+    Canvas::ForceUpdateCanvases();
+    EXPECT_NEAR(marker->position().x, hand.x, 1e-3f) << size.x;
+    EXPECT_NEAR(marker->position().y, hand.y, 1e-3f) << size.x;
+    Node::Destroy(marker);
+  }
 }
 
 class CountingPopup : public Popup {

@@ -156,36 +156,36 @@ TEST_F(HomeUIControllerTest, CornerButtonsSlideOutDuringADragAndComeBackAfter) {
   Node* dailyBtn = home()->btnDaily->node();
   Node* settingBtn = home()->btnSetting->node();
   const float dailyX = dailyBtn->position().x, settingX = settingBtn->position().x;
-  const float slide = 5 * HomeUIController::PixelsPerWorldUnit();  // five world units
-  EXPECT_FLOAT_EQ(slide, 500);
+  const float slide = 5 * home()->WorldUnitsInCanvasWorld();  // five world units (500 screen pixels)
+  EXPECT_NEAR(slide, 5, 1e-4f) << "the canvas lives in world units";
   home()->BeginDragScroll();
   Run(0.35f);
-  EXPECT_NEAR(dailyBtn->position().x, dailyX - slide, 0.5f);
-  EXPECT_NEAR(settingBtn->position().x, settingX + slide, 0.5f);
+  EXPECT_NEAR(dailyBtn->position().x, dailyX - slide, 0.005f);
+  EXPECT_NEAR(settingBtn->position().x, settingX + slide, 0.005f);
   home()->EndDragScroll();
   Run(0.7f);  // they wait 0.75 s
-  EXPECT_NEAR(dailyBtn->position().x, dailyX - slide, 0.5f);
+  EXPECT_NEAR(dailyBtn->position().x, dailyX - slide, 0.005f);
   Run(0.4f);
-  EXPECT_NEAR(dailyBtn->position().x, dailyX, 0.5f);
-  EXPECT_NEAR(settingBtn->position().x, settingX, 0.5f);
+  EXPECT_NEAR(dailyBtn->position().x, dailyX, 0.005f);
+  EXPECT_NEAR(settingBtn->position().x, settingX, 0.005f);
 }
 
 TEST_F(HomeUIControllerTest, DragEndedDuringTheSlideOutWaitsForIt) {
   ASSERT_TRUE(BootToHome());
-  Run(1.1f);
+  Run(1.1f);  // positions are world units: the canvas is drawn by the salon camera
   Node* dailyBtn = home()->btnDaily->node();
   const float dailyX = dailyBtn->position().x;
   home()->BeginDragScroll();
   Run(0.1f);
   home()->EndDragScroll();
   Run(0.3f);  // the slide out finished; the wait before the return runs
-  EXPECT_NEAR(dailyBtn->position().x, dailyX - 500, 0.5f);
+  EXPECT_NEAR(dailyBtn->position().x, dailyX - 5, 0.005f);
   home()->BeginDragScroll();  // a new drag takes over before they return
   Run(1.5f);
-  EXPECT_NEAR(dailyBtn->position().x, dailyX - 500, 0.5f);
+  EXPECT_NEAR(dailyBtn->position().x, dailyX - 5, 0.005f);
   home()->EndDragScroll();
   Run(1.2f);
-  EXPECT_NEAR(dailyBtn->position().x, dailyX, 0.5f);
+  EXPECT_NEAR(dailyBtn->position().x, dailyX, 0.005f);
 }
 
 TEST_F(HomeUIControllerTest, HideHomeUIZoomsButtonsAndPortraitsAway) {

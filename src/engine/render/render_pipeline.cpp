@@ -45,6 +45,39 @@ void RenderPipeline::SetCanvasPass(std::function<void()> pass) {
   _canvasPass = std::move(pass);
 }
 
+void RenderPipeline::SetBatchSource(std::function<void(const Camera&, std::vector<Batch>&)> source) {
+  _batchSource = std::move(source);
+}
+
+void RenderPipeline::DrawWithBatches(const RenderView& view, const Camera& cam,
+                                     const std::vector<Renderer*>& sorted) {
+  std::vector<Batch> batches;
+  if (_batchSource) _batchSource(cam, batches);
+  if (batches.empty()) {
+    DrawSorted(view, cam, sorted);
+    return;
+  }
+  std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) {
+    return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+  });
+  // Renderers between two batches are drawn as one run, so mask groups still form inside a run.
+  std::vector<Renderer*> run;
+  size_t next = 0;
+  for (const Batch& b : batches) {
+    run.clear();
+    for (; next < sorted.size(); ++next) {
+      const Renderer* r = sorted[next];
+      const int layer = r->sortingLayerID();
+      if (layer > b.layer || (layer == b.layer && r->sortingOrder >= b.order)) break;
+      run.push_back(sorted[next]);
+    }
+    DrawSorted(view, cam, run);
+    if (b.draw) b.draw(view);
+  }
+  run.assign(sorted.begin() + static_cast<std::ptrdiff_t>(next), sorted.end());
+  DrawSorted(view, cam, run);
+}
+
 std::vector<Renderer*> RenderPipeline::VisibleRenderers(const Camera& cam) const {
   const RenderView view = cam.View();
   std::vector<SortEntry> entries;
@@ -81,7 +114,7 @@ void RenderPipeline::RenderCamera(Camera& cam) {
     if (cam.clearFlags == CameraClearFlags::SolidColor)
       g.Clear(cam.backgroundColor, whole ? nullptr : &view.viewport);
     if (!whole) g.PushClip(view.viewport);
-    DrawSorted(view, cam, VisibleRenderers(cam));
+    DrawWithBatches(view, cam, VisibleRenderers(cam));
     if (!whole) g.PopClip();
   }
   g.Flush();

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/sorting_layers.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/canvas_scaler.h"
@@ -99,27 +101,101 @@ void Canvas::ForceUpdateCanvases() {
   LayoutRebuilder::EnsureUpdated();
 }
 
+void Canvas::SetRenderMode(RenderMode mode) {
+  if (mode == _renderMode) return;
+  _renderMode = mode;
+  _applied.clear();
+  LayoutRebuilder::MarkDirty();
+}
+
+Camera* Canvas::worldCamera() const {
+  // kept as a plain pointer but only handed out while that camera is alive
+  for (Camera* c : Camera::All())
+    if (c == _worldCamera) return c;
+  return nullptr;
+}
+
+void Canvas::SetWorldCamera(Camera* cam) {
+  if (cam == _worldCamera) return;
+  _worldCamera = cam;
+  _applied.clear();
+  LayoutRebuilder::MarkDirty();
+}
+
+void Canvas::SetPlaneDistance(float d) {
+  if (d == _planeDistance) return;
+  _planeDistance = d;
+  _applied.clear();
+  LayoutRebuilder::MarkDirty();
+}
+
+int Canvas::sortingLayerID() const {
+  if (!_sortingLayerName.empty()) return SortingLayers::ResolveID(_sortingLayerName);
+  const Canvas* root = rootCanvas();
+  if (root && root != this && !root->_sortingLayerName.empty())
+    return SortingLayers::ResolveID(root->_sortingLayerName);
+  return SortingLayers::ResolveID("Default");
+}
+
+Camera* Canvas::renderCamera() const {
+  const Canvas* root = rootCanvas();
+  if (!root) root = this;
+  if (root->_renderMode != RenderMode::ScreenSpaceCamera || !root->_worldCamera) return nullptr;
+  // a disabled camera draws nothing, so its canvas falls back to the screen
+  for (Camera* c : Camera::allCameras())
+    if (c == root->_worldCamera) return c;
+  return nullptr;
+}
+
+Vector3 Canvas::ScreenToWorldPoint(Vector2 p) const {
+  if (Camera* cam = renderCamera()) return cam->ScreenToWorldPoint({p.x, p.y, rootCanvas()->_planeDistance});
+  return {p.x, p.y, 0};
+}
+
+Vector2 Canvas::WorldToScreenPoint(Vector3 w) const {
+  if (Camera* cam = renderCamera()) {
+    Vector3 s = cam->WorldToScreenPoint(w);
+    return {s.x, s.y};
+  }
+  return {w.x, w.y};
+}
+
 bool Canvas::ApplyScreen() {
-  if (!isRootCanvas()) return false;
-  Vector2 screen = ScreenSize();
-  float s = scaleFactor();
-  if (screen == _appliedScreen && s == _appliedScale) return false;
-  _appliedScreen = screen;
-  _appliedScale = s;
+  if (!isRootCanvas() || !RectTransform::Of(node())) return false;
+  Camera* cam = renderCamera();
+  const float s = scaleFactor();
+  // The canvas covers the camera's viewport (or the screen): its size in canvas units, where its centre
+  // lies in the world, how it faces and how many world units one canvas unit is.
+  Vector2 size = ScreenSize();
+  Vector3 centre{size.x / 2, size.y / 2, 0};
+  Quaternion facing;
+  float unit = s;
+  if (cam) {
+    const Rect r = cam->pixelRect();
+    size = {r.width, r.height};
+    centre = cam->ScreenToWorldPoint({r.x + r.width / 2, r.y + r.height / 2, _planeDistance});
+    facing = cam->node()->rotation();
+    unit = s * (r.height > 0 ? 2 * cam->orthographicSize / r.height : 0.f);
+  }
+  std::vector<float> key{size.x,   size.y,   s,        unit,     centre.x, centre.y,
+                         centre.z, facing.x, facing.y, facing.z, facing.w};
+  if (key == _applied) return false;
+  _applied = std::move(key);
   Node* n = node();
-  Vector3 centre{screen.x / 2, screen.y / 2, 0};
   if (n->parent()) {
     Vector3 ps = n->parent()->lossyScale();
     n->SetPosition(centre);
-    n->SetLocalScale({ps.x != 0 ? s / ps.x : s, ps.y != 0 ? s / ps.y : s, 1});
+    n->SetRotation(facing);
+    n->SetLocalScale({ps.x != 0 ? unit / ps.x : unit, ps.y != 0 ? unit / ps.y : unit, 1});
   } else {
     n->SetLocalPosition(centre);
-    n->SetLocalScale({s, s, 1});
+    n->SetLocalRotation(facing);
+    n->SetLocalScale({unit, unit, 1});
   }
   RectTransform* rt = RectTransform::Of(n);
   rt->SetAnchors({0, 0}, {0, 0});
   rt->SetPivot({0.5f, 0.5f});
-  rt->SetSizeDelta({screen.x / s, screen.y / s});
+  rt->SetSizeDelta({size.x / s, size.y / s});
   rt->SyncPosition();
   LayoutRebuilder::MarkDirty();
   return true;
@@ -132,7 +208,7 @@ void Canvas::Awake() {
 void Canvas::OnEnable() {
   CanvasRenderer::Register();
   Live().push_back(this);
-  _appliedScale = -1;
+  _applied.clear();
   ApplyScreen();
   LayoutRebuilder::MarkDirty();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -21,18 +22,13 @@ struct State {
   Rect clip;
 };
 
-struct Layer {
-  int order;
-  std::vector<UiDrawItem> items;
-};
-
-Rect ScreenBounds(const RectTransform* rt) {
+Rect ScreenBounds(const RectTransform* rt, const Canvas* root) {
   Vector3 c[4];
   rt->GetLocalCorners(c);
   const Matrix4& m = rt->node()->WorldMatrix();
   float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
   for (Vector3& p : c) {
-    Vector3 w = m.MultiplyPoint(p);
+    Vector2 w = root->WorldToScreenPoint(m.MultiplyPoint(p));
     x0 = std::min(x0, w.x);
     y0 = std::min(y0, w.y);
     x1 = std::max(x1, w.x);
@@ -60,53 +56,71 @@ void ApplyGroups(const Node* n, State& s) {
   }
 }
 
-bool StartsLayer(const Node* n) {
+Canvas* LayerCanvas(const Node* n) {
   for (Canvas* c : n->GetComponents<Canvas>())
-    if (c->isActiveAndEnabled() && c->overrideSorting()) return true;
-  return false;
+    if (c->isActiveAndEnabled() && c->overrideSorting()) return c;
+  return nullptr;
 }
 
-int LayerOrder(const Node* n) {
-  for (Canvas* c : n->GetComponents<Canvas>())
-    if (c->isActiveAndEnabled()) return c->sortingOrder();
-  return 0;
+UiDrawLayer MakeLayer(Canvas* c, Camera* cam) {
+  return {c, cam, cam ? c->sortingLayerID() : 0, c->sortingOrder(), {}};
 }
 
-void Visit(const Node* n, State s, size_t layer, std::vector<Layer>& layers, bool isLayerRoot) {
+struct Walk {
+  const Canvas* root;
+  Camera* camera;
+  std::vector<UiDrawLayer>& layers;
+};
+
+void Visit(const Node* n, State s, size_t layer, Walk& w, bool isLayerRoot) {
   if (!n->activeInHierarchy()) return;
-  if (!isLayerRoot && StartsLayer(n)) {
-    layers.push_back({LayerOrder(n), {}});
-    layer = layers.size() - 1;
-  }
+  if (!isLayerRoot)
+    if (Canvas* c = LayerCanvas(n)) {
+      w.layers.push_back(MakeLayer(c, w.camera));
+      layer = w.layers.size() - 1;
+    }
   ApplyGroups(n, s);
   for (auto& c : n->components()) {
     auto* g = dynamic_cast<Graphic*>(c.get());
     if (!g || !g->isActiveAndEnabled()) continue;
-    layers[layer].items.push_back({g, s.alpha, s.blocks, s.clipped, s.clip, layers[layer].order});
+    w.layers[layer].items.push_back({g, s.alpha, s.blocks, s.clipped, s.clip, w.layers[layer].sortingOrder});
   }
   for (RectMask2D* m : n->GetComponents<RectMask2D>()) {
     if (!m->isActiveAndEnabled()) continue;
     if (RectTransform* rt = RectTransform::Of(n)) {
-      Rect b = ScreenBounds(rt);
+      Rect b = ScreenBounds(rt, w.root);
       s.clip = s.clipped ? Intersect(s.clip, b) : b;
       s.clipped = true;
     }
   }
-  for (auto& ch : n->children()) Visit(ch.get(), s, layer, layers, false);
+  for (auto& ch : n->children()) Visit(ch.get(), s, layer, w, false);
 }
 
 }  // namespace
 
-std::vector<UiDrawItem> CanvasDrawList::Collect() {
-  std::vector<Layer> layers;
+std::vector<UiDrawLayer> CanvasDrawList::CollectLayers() {
+  std::vector<UiDrawLayer> layers;
   for (Canvas* root : Canvas::RootCanvasesInDrawOrder()) {
-    layers.push_back({root->sortingOrder(), {}});
-    Visit(root->node(), State{}, layers.size() - 1, layers, true);
+    Walk w{root, root->renderCamera(), layers};
+    layers.push_back(MakeLayer(root, w.camera));
+    Visit(root->node(), State{}, layers.size() - 1, w, true);
   }
-  std::stable_sort(layers.begin(), layers.end(),
-                   [](const Layer& a, const Layer& b) { return a.order < b.order; });
+  // overlays last (on top); camera layers as their cameras draw them
+  std::stable_sort(layers.begin(), layers.end(), [](const UiDrawLayer& a, const UiDrawLayer& b) {
+    if (!a.camera != !b.camera) return a.camera != nullptr;
+    if (a.camera && a.camera != b.camera) {
+      if (a.camera->depth != b.camera->depth) return a.camera->depth < b.camera->depth;
+      return a.camera->creationIndex() < b.camera->creationIndex();
+    }
+    if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+    return a.sortingOrder < b.sortingOrder;
+  });
+  return layers;
+}
+
+std::vector<UiDrawItem> CanvasDrawList::Collect() {
   std::vector<UiDrawItem> out;
-  for (Layer& l : layers) out.insert(out.end(), l.items.begin(), l.items.end());
+  for (UiDrawLayer& l : CollectLayers()) out.insert(out.end(), l.items.begin(), l.items.end());
   return out;
 }
 

@@ -1,8 +1,10 @@
-// Every graphic of every canvas in the order it is drawn: canvas layers by
-// sortingOrder (then hierarchy), and inside a layer the tree in hierarchy
-// order, each graphic with its group alpha, raycast permission and clip.
-// The drawing pass walks it forwards; the pointer walks it backwards, so
-// what is drawn last is hit first.
+// Every graphic of every canvas in the order it is drawn, grouped in canvas
+// layers: a root canvas and each nested canvas with overrideSorting. Camera
+// canvases' layers sit in their camera's sorted pass by sorting layer and
+// order; overlay layers follow by sortingOrder (then hierarchy). Inside a
+// layer the tree is in hierarchy order, each graphic with its group alpha,
+// raycast permission and clip. The drawing passes walk it forwards; the
+// pointer walks it backwards, so what is drawn last is hit first.
 #pragma once
 #include <vector>
 
@@ -10,6 +12,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class Graphic;
 
@@ -27,10 +30,22 @@ struct UiDrawItem {
   int sortingOrder = 0;
 };
 
+struct UiDrawLayer {
+  /// The canvas that starts the layer (a root, or a nested one with overrideSorting).
+  Canvas* canvas = nullptr;
+  /// The camera drawing it; null for an overlay layer.
+  Camera* camera = nullptr;
+  /// Sorting layer id and order it is drawn at.
+  int sortingLayer = 0, sortingOrder = 0;
+  std::vector<UiDrawItem> items;
+};
+
 class CanvasDrawList {
  public:
-  /// Collects active, enabled graphics of enabled canvases (layout should be up to date).
+  /// Collects active, enabled graphics of enabled canvases, in pointer order (layout should be up to date).
   static std::vector<UiDrawItem> Collect();
+  /// The same graphics by layer: camera layers (by camera depth, sorting layer, order), then overlay ones.
+  static std::vector<UiDrawLayer> CollectLayers();
 };
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #include "engine/ui/canvas_renderer.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/texture2d.h"
@@ -34,13 +36,13 @@ SDL_Color ToSdl(Color c) {
   return {Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), Color::Byte(c.a)};
 }
 
-void DrawQuad(const UiQuad& q, const Matrix4& world, float screenH, float groupAlpha) {
+void DrawQuad(const UiQuad& q, const Matrix4& toPixel, float groupAlpha) {
   Color c{q.color.r, q.color.g, q.color.b, q.color.a * groupAlpha};
   if (c.a <= 0) return;
   Vector2 corners[4];
   for (int i = 0; i < 4; ++i) {
-    Vector3 w = world.MultiplyPoint({q.pos[i].x, q.pos[i].y, 0});
-    corners[i] = {w.x, screenH - w.y};
+    Vector3 p = toPixel.MultiplyPoint({q.pos[i].x, q.pos[i].y, 0});
+    corners[i] = {p.x, p.y};
   }
   Graphics& g = Graphics::Get();
   if (!q.texture) {
@@ -62,24 +64,17 @@ void DrawQuad(const UiQuad& q, const Matrix4& world, float screenH, float groupA
   g.DrawGeometry(tex, v, 4, kIndices, 6);
 }
 
-}  // namespace
-
-void CanvasRenderer::Register() {
-  RenderPipeline::Get().SetCanvasPass(&CanvasRenderer::DrawAll);
-}
-
-void CanvasRenderer::DrawAll() {
+// Draws one layer's graphics into the current target; `worldToPixel` maps the canvas's world to its pixels.
+void DrawLayer(const UiDrawLayer& layer, const Matrix4& worldToPixel) {
   Graphics& g = Graphics::Get();
-  if (!g.ready()) return;
-  LayoutRebuilder::EnsureUpdated();
-  const float screenH = static_cast<float>(Screen::height());
+  const float targetH = static_cast<float>(g.TargetSize().y);
   bool clipOn = false;
   Rect clip;
   std::vector<UiQuad> quads;
-  for (const UiDrawItem& item : CanvasDrawList::Collect()) {
+  for (const UiDrawItem& item : layer.items) {
     if (item.clipped != clipOn || (item.clipped && !(item.clip == clip))) {
       if (clipOn) g.PopClip();
-      if (item.clipped) g.PushClip(ToSdlClip(item.clip, screenH));
+      if (item.clipped) g.PushClip(ToSdlClip(item.clip, targetH));
       clipOn = item.clipped;
       clip = item.clip;
     }
@@ -87,10 +82,46 @@ void CanvasRenderer::DrawAll() {
     if (item.groupAlpha <= 0) continue;
     quads.clear();
     item.graphic->PopulateMesh(quads);
-    const Matrix4& world = item.graphic->node()->WorldMatrix();
-    for (const UiQuad& q : quads) DrawQuad(q, world, screenH, item.groupAlpha);
+    const Matrix4 toPixel = worldToPixel * item.graphic->node()->WorldMatrix();
+    for (const UiQuad& q : quads) DrawQuad(q, toPixel, item.groupAlpha);
   }
   if (clipOn) g.PopClip();
+}
+
+// Overlay canvases: world positions are screen pixels with y up.
+Matrix4 OverlayToPixel() {
+  Matrix4 m;
+  m.m[1][1] = -1;
+  m.m[3][1] = static_cast<float>(Graphics::Get().TargetSize().y);
+  return m;
+}
+
+void AddCameraBatches(const Camera& cam, std::vector<RenderPipeline::Batch>& out) {
+  LayoutRebuilder::EnsureUpdated();
+  auto layers = std::make_shared<std::vector<UiDrawLayer>>();
+  for (UiDrawLayer& l : CanvasDrawList::CollectLayers())
+    if (l.camera == &cam && !l.items.empty()) layers->push_back(std::move(l));
+  for (size_t i = 0; i < layers->size(); ++i) {
+    const UiDrawLayer& l = (*layers)[i];
+    out.push_back({l.sortingLayer, l.sortingOrder,
+                   [layers, i](const RenderView& view) { DrawLayer((*layers)[i], view.worldToPixel); }});
+  }
+}
+
+}  // namespace
+
+void CanvasRenderer::Register() {
+  RenderPipeline::Get().SetCanvasPass(&CanvasRenderer::DrawAll);
+  RenderPipeline::Get().SetBatchSource(&AddCameraBatches);
+}
+
+void CanvasRenderer::DrawAll() {
+  Graphics& g = Graphics::Get();
+  if (!g.ready()) return;
+  LayoutRebuilder::EnsureUpdated();
+  const Matrix4 toPixel = OverlayToPixel();
+  for (const UiDrawLayer& layer : CanvasDrawList::CollectLayers())
+    if (!layer.camera) DrawLayer(layer, toPixel);
 }
 
 }  // namespace engine

@@ -1,15 +1,17 @@
-// Draws every canvas on the screen after the world: layout first if
-// anything changed, then each graphic's quads in draw-list order, clipped
-// by RectMask2D viewports and faded by CanvasGroup alpha.
+// Draws the interface: overlay canvases on the screen after the world, and
+// camera canvases as batches inside their camera's sorted pass (see
+// canvas.h). Layout first if anything changed, then each graphic's quads in
+// draw-list order, clipped by RectMask2D viewports and faded by CanvasGroup
+// alpha.
 #pragma once
 
 namespace engine {
 
 class CanvasRenderer {
  public:
-  /// Hands the canvas pass to the render pipeline (repeat calls are harmless).
+  /// Hands the overlay pass and the camera batches to the render pipeline (repeat calls are harmless).
   static void Register();
-  /// Draws all canvases now into the current target; no-op without a renderer.
+  /// Draws the overlay canvases now into the current target; no-op without a renderer.
   static void DrawAll();
 };
 

@@ -18,7 +18,9 @@ Canvas* Graphic::canvas() const {
 bool Graphic::Raycast(Vector2 screenPoint) const {
   RectTransform* rt = rectTransform();
   if (!rt) return false;
-  Vector3 local = node()->InverseTransformPoint({screenPoint.x, screenPoint.y, 0});
+  const Canvas* c = canvas();
+  const Vector3 world = c ? c->ScreenToWorldPoint(screenPoint) : Vector3{screenPoint.x, screenPoint.y, 0};
+  Vector3 local = node()->InverseTransformPoint(world);
   return rt->rect().Contains({local.x, local.y});
 }
 

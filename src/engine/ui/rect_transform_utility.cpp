@@ -11,7 +11,8 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
                                                               Vector2& local) {
   if (!rect) return false;
   LayoutRebuilder::EnsureUpdated();
-  Vector3 l = rect->node()->InverseTransformPoint({p.x, p.y, 0});
+  const Canvas* c = Canvas::FindCanvas(rect->node());
+  Vector3 l = rect->node()->InverseTransformPoint(c ? c->ScreenToWorldPoint(p) : Vector3{p.x, p.y, 0});
   local = {l.x, l.y};
   return true;
 }
@@ -26,7 +27,18 @@ std::optional<Vector2> RectTransformUtility::ScreenCenterOf(const Node* node) {
   if (!rt) return std::nullopt;
   LayoutRebuilder::EnsureUpdated();
   Vector3 w = node->TransformPoint(rt->rect().center());
-  return Vector2{w.x, w.y};
+  const Canvas* c = Canvas::FindCanvas(node);
+  return c ? c->WorldToScreenPoint(w) : Vector2{w.x, w.y};
+}
+
+Vector2 RectTransformUtility::WorldToScreenPoint(const Node* node, Vector3 world) {
+  const Canvas* c = node ? Canvas::FindCanvas(node) : nullptr;
+  return c ? c->WorldToScreenPoint(world) : Vector2{world.x, world.y};
+}
+
+Vector3 RectTransformUtility::ScreenToWorldPoint(const Node* node, Vector2 screen) {
+  const Canvas* c = node ? Canvas::FindCanvas(node) : nullptr;
+  return c ? c->ScreenToWorldPoint(screen) : Vector3{screen.x, screen.y, 0};
 }
 
 Canvas* RectTransformUtility::FindRootCanvas(const Node* node) {

@@ -1,6 +1,7 @@
 // Conversions between screen pixels (origin bottom-left, y up) and
-// interface rectangles. Canvases are screen overlays, so no camera is
-// involved: an interface node's world space is screen pixels.
+// interface rectangles, through the canvas the node is in: the identity for
+// overlay canvases (world space is screen pixels), the canvas's camera for
+// camera canvases (world space is world units).
 #pragma once
 #include <optional>
 
@@ -19,8 +20,10 @@ class RectTransformUtility {
                                                  Vector2& localPoint);
   /// True when the screen point lies inside the rectangle (edges included).
   static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint);
-  /// Screen pixels of an interface node's world position (the identity for overlay canvases).
-  static Vector2 WorldToScreenPoint(Vector3 world) { return {world.x, world.y}; }
+  /// Screen pixels of a world point in `node`'s canvas (the identity for overlay canvases or no canvas).
+  static Vector2 WorldToScreenPoint(const Node* node, Vector3 world);
+  /// World point on `node`'s canvas plane under a screen point (the identity for overlay canvases).
+  static Vector3 ScreenToWorldPoint(const Node* node, Vector2 screen);
   /// Centre of the node's rectangle in screen pixels; empty when the node has no RectTransform.
   static std::optional<Vector2> ScreenCenterOf(const Node* node);
   /// The root canvas a node is drawn in; null when it is not under an enabled canvas.
