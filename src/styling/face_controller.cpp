@@ -163,11 +163,11 @@ Routine FaceController::OffFace(int skinColor) {
 }
 
 Routine FaceController::NormalWink(int skinColor) {
-  if (actionType != ACTION_TYPE::normal) co_return;
+  if (stopWink || actionType != ACTION_TYPE::normal) co_return;
   const std::uint32_t version = _faceVersion;
   co_await WaitForSeconds(kBlinkEvery);
-  // the stop flag: any change of expression since the wait began ends the loop
-  if (version != _faceVersion || actionType != ACTION_TYPE::normal) co_return;
+  // stopped meanwhile, or any change of expression since the wait began: the loop ends
+  if (stopWink || version != _faceVersion || actionType != ACTION_TYPE::normal) co_return;
   SetPicture(skinColor, FACE_TYPE::wink1);
   OffRoutine();
   VisitState* visit = VisitState::current;

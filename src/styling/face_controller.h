@@ -28,6 +28,8 @@ class FaceController : public engine::Component {
   engine::Node* eyeSocket1 = nullptr;
   engine::Node* eyeSocket2 = nullptr;
   ACTION_TYPE actionType = ACTION_TYPE::normal;
+  /// Stops the blink loop (the photo view sets it; styling clears it). Checked before and after each wait.
+  bool stopWink = false;
   /// The stored routine (run by this face); empty when none.
   engine::RoutineHandle faceRoutine;
 

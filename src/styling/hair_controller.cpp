@@ -7,8 +7,10 @@
 #include "core/game_reference.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/platform/debug_log.h"
+#include "engine/render/animation.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture2d.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/node.h"
 #include "services/cv_data.h"
@@ -22,20 +24,25 @@ using CorvaneSDK::CV_Data;
 namespace {
 
 // The collider hangs this share of the picture's height below the pivot.
+constexpr float kHairPixelsPerUnit = 50;
 constexpr float kColliderDrop = 0.7f;
 // The older comb starts only once the finger has moved this far from where it entered.
 constexpr float kCombStartDistance = 0.1f;
 constexpr float kCombSpring = 0.05f;
 constexpr float kExitTime = 0.3f;
+// Lengths move in steps of 0.02 from decimal starts: a length within this of a bound counts as at it, so
+// float rounding neither adds a cut below 0.3 nor stops growth short of 1.5.
+constexpr float kLengthSlack = 1e-4f;
 
 bool IsColourTool(ITEM_TYPE t) {
   return t >= ITEM_TYPE::color_0 && t <= ITEM_TYPE::color_11;
 }
 
-// Picture size in world units: texture pixels at 50 per unit. A picture drawn at a higher resolution
-// carries a content scale in its pixels-per-unit, so its reported size is what counts, not its pixels.
+// Picture size in world units: its pixels at 50 per unit. A picture drawn at a higher resolution carries a
+// content scale, and its size counts in content pixels (the coarser ones).
 Vector2 PictureUnits(const Sprite& s) {
-  return s.size();
+  const float scale = s.texture && s.texture->contentScale > 0 ? s.texture->contentScale : 1.0f;
+  return {s.rect.width / scale / kHairPixelsPerUnit, s.rect.height / scale / kHairPixelsPerUnit};
 }
 
 }  // namespace
@@ -167,6 +174,10 @@ void HairController::SetLengthShown(float length) {
   if (_hairSpr) _hairSpr->node()->SetLocalScale({1, length, 1});
 }
 
+void HairController::StopBlowAnim() {
+  if (blowAnim && blowAnim->isPlaying()) blowAnim->Stop();
+}
+
 void HairController::SetRestScaleY() {
   if (!_hairSpr) return;
   Node* picture = _hairSpr->node();
@@ -249,7 +260,7 @@ void HairController::ItemComb() {
 }
 
 void HairController::ItemScissorsAction() {
-  if (_hairLength <= Define::minLength) return;
+  if (_hairLength <= Define::minLength + kLengthSlack) return;
   if (VisitState* visit = VisitState::current) visit->ShowHairDrop(_hairColor, true);
   _hairLength -= Define::cutstep;
   _hairLengthTemp = _hairLength;
@@ -257,7 +268,7 @@ void HairController::ItemScissorsAction() {
 }
 
 void HairController::ItemGrowthHair() {
-  if (_hairLength >= Define::maxLength) return;
+  if (_hairLength >= Define::maxLength - kLengthSlack) return;
   _hairLength += Define::growthstep;
   _hairLengthTemp = _hairLength;
   SetRestScaleY();

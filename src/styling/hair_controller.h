@@ -63,6 +63,8 @@ class HairController : public engine::Component {
   void ItemScissorsAction();
   void ItemGrowthHair();
   void SetTowelFalse() { _isTowel = false; }
+  /// Stops the dryer's sway where it is.
+  void StopBlowAnim();
 
   void OnTriggerEnter2D(engine::Collider2D* other) override;
   void OnTriggerStay2D(engine::Collider2D* other) override;

@@ -12,7 +12,10 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/platform/debug_log.h"
+#include "engine/render/animation.h"
 #include "engine/render/sorting_layers.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/node.h"
 #include "engine/scene/prefab.h"
@@ -22,6 +25,7 @@
 #include "styling/bubble_controller.h"
 #include "styling/char_controller.h"
 #include "styling/customer_builder.h"
+#include "styling/hair_controller.h"
 #include "styling/visit_state.h"
 
 struct ChoiceNote {
@@ -80,6 +84,28 @@ class StylingTest : public EngineTest {
     finger->SetPosition(p);
   }
   void Remote(const std::string& key, int value) { engine::PlayerPrefs::SetInt(key, value); }
+  /// A lone hair piece of `style` and `colour` hanging from a root at `rootPos`, awake and started.
+  HairController* MakePiece(engine::Vector3 rootPos, float length = 1, int style = 7, int colour = 2,
+                            const std::string& layer = "Back Hair") {
+    engine::Node* pivot = engine::Node::Create("Root", salon);
+    pivot->SetPosition(rootPos);
+    engine::Node* piece = engine::Node::Create("Piece", pivot);
+    piece->tag = "Hair";
+    piece->SetLocalScale({1, length, 1});
+    pivot->SetActive(false);
+    auto* h = piece->AddComponent<HairController>();
+    h->_hairSpr = piece->AddComponent<engine::SpriteRenderer>();
+    h->_hairSpr->sprite = engine::Resources::Load<engine::Sprite>(GameReference::HairPath(colour, style));
+    h->_hairSpr->sortingLayerName = layer;
+    h->root = pivot;
+    h->_hairColor = colour;
+    h->col = piece->AddComponent<engine::BoxCollider2D>();
+    h->blowAnim = piece->AddComponent<engine::Animation>();
+    pivot->SetActive(true);
+    h->Init();
+    return h;
+  }
+  engine::Collider2D* FingerCollider() { return finger->GetComponent<engine::Collider2D>(); }
 
   engine::Node* salon = nullptr;
   engine::Node* finger = nullptr;
