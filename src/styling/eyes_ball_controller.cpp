@@ -26,9 +26,9 @@ void EyesBallController::Update() {
   if (!visit || !visit->IsStart() || visit->charIDChoice == FaceController::kSelfieId) return;
   if (EventSystem::current()->IsPointerOverGameObject()) return;
   Node* finger = visit->_mouseObject;
-  if (Input::GetMouseButton(0) && finger && finger->localPosition().y > Define::minPosY) {
-    node()->SetLocalPosition(LookAt(node()->position(), finger->position()));
-  } else if (Input::GetMouseButtonUp(0)) {
+  if (Input::GetMouseButtonUp(0)) {
     node()->SetLocalPosition(defaultPos);
+  } else if (Input::GetMouseButton(0) && finger && finger->localPosition().y > Define::minPosY) {
+    node()->SetLocalPosition(LookAt(node()->position(), finger->position()));
   }
 }
