@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/audio_manager.h"
 #include "core/user_data.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "kit/audio_manager.h"
 #include "styling/eyes_ball_controller.h"
 #include "styling/head_controller.h"
 #include "styling_fixture.h"
