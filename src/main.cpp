@@ -28,6 +28,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scenario/scenario.h"
 #include "engine/scenario/scenario_runner.h"
+#include "engine/storage/data_folder_lock.h"
 #include "engine/storage/player_prefs.h"
 
 namespace fs = std::filesystem;
@@ -85,14 +86,22 @@ int main(int argc, char** argv) {
     fs::create_directories(cl.outDir, ec);
   }
 
-  if (!cl.dataDir.empty()) {
-    if (cl.freshData) {
-      std::error_code ec;
-      fs::remove_all(cl.dataDir, ec);
-    }
-    Application::SetDataDir(cl.dataDir);
-  }
+  if (!cl.dataDir.empty()) Application::SetDataDir(cl.dataDir);
   std::string data = Application::persistentDataPath();
+  // one running game per data folder: a second one would write over the first one's files
+  std::string lockWhy;
+  auto folderLock = DataFolderLock::Acquire(data, &lockWhy);
+  if (!folderLock) {
+    std::fprintf(stderr, "salon: %s; stopping\n", lockWhy.c_str());
+    return 3;
+  }
+  if (cl.freshData) {
+    // everything but the lock just taken
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(data, ec))
+      if (e.path().filename() != DataFolderLock::kFileName) fs::remove_all(e.path(), ec);
+  }
+  RemoveStaleTemporaries(data);
   Debug::SetLogFile(data + "/log.txt");
   Random::InitState(cl.seed);
   Resources::SetRoot(cl.assets.empty() ? DefaultAssetDir(argv[0]) : cl.assets);
