@@ -16,8 +16,11 @@ namespace assetgen {
 
 namespace {
 
-// Locks hang from the middle of their top edge (the pivot on the scalp).
-constexpr const char* kLockMeta = "{\"ppu\": 50, \"pivot\": [0.5, 1.0]}\n";
+// Locks are drawn at twice the resolution of the hair rule's 50 px per unit, so they are as sharp as the
+// faces on screen; the content scale lets the game still read their size in 50 px units. They hang from the
+// middle of their top edge (the pivot on the scalp).
+constexpr int kLockScale = 2;
+constexpr const char* kLockMeta = "{\"ppu\": 100, \"contentScale\": 2, \"pivot\": [0.5, 1.0]}\n";
 
 std::string HexRgb(Rgb c) {
   char buf[8];
@@ -33,7 +36,10 @@ void QueueLocks(PngBatch& batch) {
       const auto l = static_cast<HairLength>(s % 3);
       const LockSize size = HairLockSize(f, l);
       const Rgb rgb = kHairDyes[static_cast<std::size_t>(c)].rgb;
-      batch.Add(HairSpritePath(c, s), size.w, size.h, [=](cairo_t* cr) { DrawHairLock(cr, f, l, rgb); });
+      batch.Add(HairSpritePath(c, s), size.w * kLockScale, size.h * kLockScale, [=](cairo_t* cr) {
+        cairo_scale(cr, kLockScale, kLockScale);
+        DrawHairLock(cr, f, l, rgb);
+      });
     }
   }
 }
@@ -54,26 +60,16 @@ void WriteColorTable(AssetOut& out) {
   out.WriteText("Json/HairColors.json", json);
 }
 
-// A few short curved snippets, as they fall from the scissors.
+// A few pinches of fine hair, as they fall from the scissors.
 void DrawSnippets(cairo_t* cr, Rgb color) {
-  const HairTones t = ToneHair(color);
   struct Snip {
-    double x, y, len, angle, bow;
+    double x, y, len, angle;
   };
-  const Snip snips[] = {
-      {20, 22, 26, 0.5, 5}, {42, 18, 22, -0.4, -4}, {30, 42, 24, 1.2, 4}, {48, 44, 16, 0.2, 3}};
+  const Snip snips[] = {{22, 20, 30, 0.5}, {44, 22, 24, -0.5}, {30, 44, 26, 1.3}, {48, 46, 18, 0.15}};
   for (const Snip& s : snips) {
     cairo_save(cr);
     cairo_translate(cr, s.x, s.y);
-    cairo_rotate(cr, s.angle);
-    auto path = [&](cairo_t* c) {
-      cairo_move_to(c, -s.len / 2, 0);
-      cairo_curve_to(c, -s.len / 6, s.bow, s.len / 6, s.bow, s.len / 2, 0);
-    };
-    kit::Stroke(cr, path, 7.0, pal::outline);
-    kit::Stroke(cr, path, 3.6, t.base);
-    cairo_translate(cr, 0, -0.8);
-    kit::Stroke(cr, path, 1.2, pal::white, 0.55);
+    DrawHairSnippet(cr, color, s.len, s.angle);
     cairo_restore(cr);
   }
 }

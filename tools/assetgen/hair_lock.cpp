@@ -1,367 +1,224 @@
-// Hair locks are built from simple parts (clumps, round curls, braid
-// segments) that are first stroked thick in the outline colour and then
-// filled, so overlapping parts read as one outlined lock. Every lock of the
-// same style has the same shape in all twelve colours: the dye changes only
-// the colour, never the silhouette (the game swaps pictures when dyeing).
+// Hair locks of the five shape families. Every lock starts in a rounded root
+// cap (wide enough to meet its neighbours on the scalp, so no skull shows
+// between pieces) and flows into clumps, ringlets or a plait that stay well
+// inside the canvas. Every lock of a style has the same shape in all twelve
+// colours: the dye changes only the colour (the game swaps pictures when
+// dyeing), and all families share one width so reshaping swaps in place.
 #include "hair_lock.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "draw_kit.h"
+#include "hair_strands.h"
 
 namespace assetgen {
 
 namespace {
 
+using hair::Band;
+using hair::Clump;
+using hair::Curve;
+using hair::Part;
+using hair::Profile;
+using hair::RootCap;
+using hair::Tones;
 using kit::PathFn;
 using kit::Pt;
 
-constexpr double kOutline = 3.0;  // px at 50 ppu, so 6 screen pixels
-constexpr double kMargin = kOutline + 1.5;
-constexpr double kTopOverhang = 12.0;  // parts start above the picture so the top edge has no outline
+// Room left free at every edge: the outline plus a pixel, so no drawing touches the canvas edge.
+constexpr double kMargin = hair::kOutline + 2.0;
 
-struct Circle {
-  double x, y, r;
+struct Frame {
+  double W, H;
+  HairLength l;
+  double bottom() const { return H - kMargin; }
+  double cx() const { return W / 2; }
+  bool shortLock() const { return l == HairLength::kShort; }
 };
 
-double Luma(Rgb c) {
-  return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
+Curve Straightish(Pt a, Pt b, double sway) {
+  // an S: out one way in the first third, back the other way in the last third
+  const double dy = b.y - a.y;
+  return {a, {a.x + sway, a.y + dy * 0.34}, {b.x - sway * 0.8, a.y + dy * 0.68}, b};
 }
 
-// A tapering clump of hair from a flat top (y0, centre cx0, half width hw0) to a tip.
-PathFn Clump(double cx0, double y0, double hw0, double tipX, double tipY, double bulge = 0.6) {
-  return [=](cairo_t* cr) {
-    const double len = tipY - y0;
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, cx0 - hw0, y0);
-    cairo_curve_to(cr, cx0 - hw0, y0 + len * bulge, tipX - hw0 * 0.55, tipY - len * 0.18, tipX, tipY);
-    cairo_curve_to(cr, tipX + hw0 * 0.55, tipY - len * 0.22, cx0 + hw0, y0 + len * bulge, cx0 + hw0, y0);
-    cairo_close_path(cr);
+Part CapPart(const Frame& f, const Tones& t, double bottom, double neck) {
+  const double hw = f.W / 2 - kMargin;
+  Part cap{RootCap(f.cx(), kMargin, hw, bottom, neck), t, Straightish({f.cx(), kMargin}, {f.cx(), bottom}, 0),
+           std::min(hw, neck * 1.6) * 0.8, 5};
+  return cap;
+}
+
+// Straight hair: overlapping tapered clumps in an S, tips flicking outwards; the back ones darker.
+std::vector<Part> StraightParts(const Frame& f, const Tones& t) {
+  const double H = f.H, end = f.bottom(), top = kMargin + 10;
+  const bool s = f.shortLock();
+  const Tones back = hair::Behind(t, 0.1);
+  struct C {
+    double x0, x1, len, w0, sway;
+    bool back;
   };
-}
-
-PathFn CirclePath(Circle c) {
-  return [=](cairo_t* cr) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, c.x, c.y, c.r, 0, 2 * M_PI);
-    cairo_close_path(cr);
+  const std::vector<C> clumps = {
+      {36, 26, s ? 0.86 : 0.94, 17, -7, true},
+      {64, 76, s ? 0.82 : 0.9, 17, 7, true},
+      {25, 17, s ? 0.92 : 0.97, 16, -8, false},
+      {75, 84, s ? 0.9 : 0.95, 16, 8, false},
+      {50, 46, 1.0, 19, 9, false},
   };
-}
-
-PathFn RotatedEllipse(double cx, double cy, double rx, double ry, double angle) {
-  return [=](cairo_t* cr) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, angle);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_close_path(cr);
-    cairo_restore(cr);
-  };
-}
-
-// From a rounded top at the scalp (its apex is the pivot) down to a neck of half width narrowTo.
-PathFn RootBlock(double w, double bottom, double narrowTo) {
-  return [=](cairo_t* cr) {
-    const double l = kMargin, r = w - kMargin, c = w / 2, top = kMargin, cap = w * 0.18;
-    const double side = std::max(bottom * 0.55, top + cap);
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, l, top + cap);
-    cairo_curve_to(cr, l, top + cap * 0.35, c - (c - l) * 0.55, top, c, top);
-    cairo_curve_to(cr, c + (r - c) * 0.55, top, r, top + cap * 0.35, r, top + cap);
-    cairo_curve_to(cr, r, side, c + narrowTo, bottom * 0.6 + top * 0.4, c + narrowTo, bottom);
-    cairo_line_to(cr, c - narrowTo, bottom);
-    cairo_curve_to(cr, c - narrowTo, bottom * 0.6 + top * 0.4, l, side, l, top + cap);
-    cairo_close_path(cr);
-  };
-}
-
-// The union of several parts as a mask, so shading and strands can be laid over the whole lock
-// without seams where the parts overlap.
-class UnionMask {
- public:
-  UnionMask(cairo_t* cr, const std::vector<PathFn>& parts) : _cr(cr) {
-    cairo_push_group(cr);
-    for (const auto& p : parts) kit::Fill(cr, p, pal::white);
-    _mask = cairo_pop_group(cr);
+  std::vector<Part> parts = {CapPart(f, t, std::min(H * 0.3, 52.0), f.W / 2 - kMargin - 4)};
+  for (const C& c : clumps) {
+    const Pt a{c.x0, top}, b{c.x1, top + (end - top) * c.len};
+    const Curve curve = Straightish(a, b, c.sway * (s ? 1.4 : 1.0));
+    parts.push_back(
+        {Clump(curve, {c.w0, s ? 0.5 : 0.62, 0.1}), c.back ? back : t, curve, c.w0 * 0.55, 3, !c.back});
   }
-  ~UnionMask() { cairo_pattern_destroy(_mask); }
-  UnionMask(const UnionMask&) = delete;
-  UnionMask& operator=(const UnionMask&) = delete;
-  // Runs draw on a layer that is then shown only inside the union.
-  template <typename F>
-  void Within(F&& draw) const {
-    cairo_push_group(_cr);
-    draw();
-    cairo_pop_group_to_source(_cr);
-    cairo_mask(_cr, _mask);
-  }
-
- private:
-  cairo_t* _cr;
-  cairo_pattern_t* _mask;
-};
-
-// Base colour over the union with a shadow crescent on the (dx, dy) side.
-void ShadeUnion(cairo_t* cr, const UnionMask& mask, const std::vector<PathFn>& parts, const HairTones& t,
-                double dx, double dy) {
-  mask.Within([&] {
-    kit::SetRgb(cr, t.shadow);
-    cairo_paint(cr);
-    cairo_translate(cr, -dx, -dy);
-    for (const auto& p : parts) kit::Fill(cr, p, t.base);
-  });
+  return parts;
 }
 
-void OutlineAll(cairo_t* cr, const std::vector<PathFn>& parts) {
-  for (const auto& p : parts) kit::Stroke(cr, p, kOutline * 2, pal::outline);
-}
-
-// Shadow crescent inside path: everything not covered by the path moved by (-dx, -dy) turns shadow.
-void Crescent(cairo_t* cr, const PathFn& path, double dx, double dy, Rgb base, Rgb shadow) {
-  cairo_save(cr);
-  cairo_new_path(cr);
-  path(cr);
-  cairo_clip(cr);
-  kit::SetRgb(cr, shadow);
-  cairo_paint(cr);
-  cairo_translate(cr, -dx, -dy);
-  kit::Fill(cr, path, base);
-  cairo_restore(cr);
-}
-
-void Spiral(cairo_t* cr, Circle c, double turns, double phase, Rgb color, double width) {
-  cairo_new_path(cr);
-  const int steps = 28;
-  for (int i = 0; i <= steps; ++i) {
-    double t = static_cast<double>(i) / steps;
-    double a = phase + t * turns * 2 * M_PI;
-    double r = c.r * (0.68 - 0.5 * t);
-    double x = c.x + r * std::cos(a), y = c.y + r * std::sin(a) * 0.9;
-    if (i == 0)
-      cairo_move_to(cr, x, y);
-    else
-      cairo_line_to(cr, x, y);
-  }
-  cairo_save(cr);
-  cairo_set_line_width(cr, width);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  kit::SetRgb(cr, color, 0.9);
-  cairo_stroke(cr);
-  cairo_restore(cr);
-}
-
-// A strand line from a to b bowing sideways by bow pixels.
-void StrandLine(cairo_t* cr, Pt a, Pt b, double bow, Rgb color, double width, double alpha = 0.85) {
-  cairo_new_path(cr);
-  cairo_move_to(cr, a.x, a.y);
-  cairo_curve_to(cr, a.x + bow, a.y + (b.y - a.y) * 0.35, b.x + bow, a.y + (b.y - a.y) * 0.7, b.x, b.y);
-  cairo_save(cr);
-  cairo_set_line_width(cr, width);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  kit::SetRgb(cr, color, alpha);
-  cairo_stroke(cr);
-  cairo_restore(cr);
-}
-
-// Anime-style shine: a thin tapered streak, white, clipped to the lock.
-void Shine(cairo_t* cr, const PathFn& clip, double x, double y0, double y1, double w, double alpha) {
-  cairo_save(cr);
-  cairo_new_path(cr);
-  clip(cr);
-  cairo_clip(cr);
-  PathFn streak = Clump(x, y0, w / 2, x - w * 0.3, y1, 0.35);
-  kit::Fill(cr, streak, pal::white, alpha * 0.75);
-  cairo_restore(cr);
-}
-
-void DrawStraight(cairo_t* cr, int w, int h, HairLength l, const HairTones& t) {
-  const double W = w, H = h, end = H - kMargin;
-  const double hw = W / 2 - kMargin;
-  const bool shortLock = l == HairLength::kShort;
-  // A smooth body that splits into two tips, the left one longer; the tips flick outwards.
-  PathFn body = RootBlock(W, H * 0.58, hw * 0.8);
-  PathFn tipL = Clump(W * 0.36, H * 0.34, hw * 0.56, W * 0.24, end, 0.5);
-  PathFn tipR = Clump(W * 0.64, H * 0.34, hw * 0.56, W * 0.8, H * (shortLock ? 0.84 : 0.86), 0.5);
-  std::vector<PathFn> parts = {body, tipL, tipR};
-  OutlineAll(cr, parts);
-  UnionMask mask(cr, parts);
-  ShadeUnion(cr, mask, parts, t, W * 0.2, 0);
-  mask.Within([&] {
-    StrandLine(cr, {W * 0.3, H * 0.22}, {W * 0.27, end - 12}, -2, t.strand, 1.4, 0.6);
-    StrandLine(cr, {W * 0.56, H * 0.3}, {W * 0.54, H * 0.66}, 0, t.strand, 1.3, 0.5);
-    StrandLine(cr, {W * 0.74, H * 0.2}, {W * 0.78, H * 0.76}, 2, t.strand, 1.4, 0.6);
-    Shine(cr, body, W * 0.36, H * (shortLock ? 0.16 : 0.12), H * (shortLock ? 0.44 : 0.32), W * 0.08, 0.45);
-  });
-}
-
-// Curls are round parts: big curls in one zig-zag column, small curls in tapering rows.
-std::vector<Circle> BigCurls(int w, int h, HairLength l) {
-  // Ringlets: a zig-zag column of big overlapping loops under a pair of loops at the root.
-  const double W = w, H = h, hw = W / 2 - kMargin;
-  const double r0 = hw * (l == HairLength::kShort ? 0.56 : 0.62);
-  std::vector<Circle> cs;
-  cs.push_back({W / 2 - hw + r0, r0 * 0.55, r0});
-  cs.push_back({W / 2 + hw - r0, r0 * 0.7, r0});
-  const int n = l == HairLength::kLong ? 6 : l == HairLength::kMedium ? 4 : 1;
-  const double yFirst = r0 * 1.6;
+// A ringlet: a dark core seen through the coils, the back halves of the coils, then the front bands,
+// upper ones in front, with a hooked tip.
+void Ringlet(std::vector<Part>& parts, double cx, double y0, double y1, double r, const Tones& t,
+             double tilt) {
+  const Tones back = hair::Behind(t, 0.14);
+  const double pitch = r * 1.15;
+  // room at the end for the hooked tip and its outline
+  const double run = y1 - y0 - r * 1.1;
+  const int n = std::max(1, static_cast<int>(std::round(run / pitch)));
+  const double step = run / n;
+  auto rad = [&](int i) { return r * (1.0 - 0.28 * i / std::max(1, n)); };
+  auto xat = [&](double y) { return cx + tilt * (y - y0) / std::max(1.0, y1 - y0); };
+  const Curve core = Straightish({xat(y0), y0}, {xat(y1), y1 - r * 0.3}, 0);
+  parts.push_back(
+      {Clump(core, {r * 0.75, 1.3, 0.1, r * 0.3}), hair::Behind(t, 0.1), core, r * 0.3, 1, false});
+  std::vector<Part> fronts;
   for (int i = 0; i < n; ++i) {
-    double r = r0 * (1.0 - 0.2 * i / std::max(1, n - 1));
-    double yLast = H - kMargin - r;
-    double y = n == 1 ? yLast : yFirst + (yLast - yFirst) * i / (n - 1);
-    double side = (i % 2 == 0) ? 1 : -1;
-    cs.push_back({W / 2 + side * (hw - r) * 0.55, y, r});
+    const double y = y0 + r * 0.3 + step * i, rr = rad(i), x = xat(y);
+    const Pt l{x - rr, y + step * 0.05}, rt{x + rr, y + step * 0.5};
+    const Pt l2{x - rad(i + 1), y + step * 1.05};
+    // back half: from the right side up behind to the left, darker
+    const PathFn backHalf = Band(rt, l2, -step * 0.25, step * 0.7);
+    parts.push_back({backHalf, back, {rt, rt, l2, l2}, step * 0.18, 2, false});
+    const PathFn front = Band(l, rt, -step * 0.3, step * 1.0);
+    fronts.push_back({front,
+                      t,
+                      {l, {l.x + rr * 0.6, l.y + step * 0.4}, {rt.x - rr * 0.5, rt.y + step * 0.1}, rt},
+                      step * 0.22,
+                      3,
+                      true});
   }
-  return cs;
+  // the tip: the last coil closes into a small hook
+  const double ty = y0 + r * 0.3 + step * n, tr = rad(n), tx = xat(ty);
+  const Curve hook{{tx - tr, ty},
+                   {tx - tr * 0.6, ty + step * 0.7},
+                   {tx + tr * 0.6, ty + step * 0.5},
+                   {tx + tr * 0.35, std::min(y1, ty + step * 0.15)}};
+  parts.push_back({Clump(hook, {step * 0.36, 0.9, 0.15}), t, hook, step * 0.12, 2, false});
+  for (auto it = fronts.rbegin(); it != fronts.rend(); ++it) parts.push_back(*it);
 }
 
-std::vector<Circle> SmallCurls(int w, int h, HairLength l) {
-  const double W = w, H = h, hw = W / 2 - kMargin;
-  const double r = hw * 0.36;
-  std::vector<Circle> cs;
-  const double yFirst = H * (l == HairLength::kShort ? 0.3 : 0.14), yLast = H - kMargin - r;
-  const int rows = std::max(2, static_cast<int>((yLast - yFirst) / (r * 1.25)) + 1);
-  for (int i = 0; i < rows; ++i) {
-    double t = static_cast<double>(i) / (rows - 1);
-    double y = yFirst + (yLast - yFirst) * t;
-    double spread = (hw - r) * (1.0 - 0.7 * std::pow(t, 1.6));
-    int count = (i == rows - 1) ? 1 : (i % 2 == 0 ? 3 : 2);
-    if (spread < r * 0.6) count = std::min(count, 2);
-    for (int k = 0; k < count; ++k) {
-      double u = count == 1 ? 0.0 : -1.0 + 2.0 * k / (count - 1);
-      double off = (i % 2 == 1 && count == 2) ? u * spread * 0.6 : u * spread;
-      cs.push_back({W / 2 + off, y, r * (1.0 - 0.12 * t)});
+std::vector<Part> BigCurlParts(const Frame& f, const Tones& t) {
+  const double end = f.bottom();
+  std::vector<Part> parts;
+  if (f.shortLock()) {
+    parts.push_back(CapPart(f, t, 58, 40));
+    Ringlet(parts, 64, 34, end, 19, hair::Behind(t, 0.06), 0);
+    Ringlet(parts, 36, 30, end - 4, 21, t, -2);
+    return parts;
+  }
+  const double capBottom = f.l == HairLength::kLong ? 70 : 62;
+  parts.push_back(CapPart(f, t, capBottom, 40));
+  Ringlet(parts, 66, 40, end - f.H * 0.06, 19, hair::Behind(t, 0.06), 3);
+  Ringlet(parts, 36, 36, end, 22, t, -3);
+  return parts;
+}
+
+// Small curls: a bumpy cloud at the root and three narrow, tightly coiled ringlets of different lengths.
+std::vector<Part> SmallCurlParts(const Frame& f, const Tones& t) {
+  const double end = f.bottom(), W = f.W;
+  const bool s = f.shortLock();
+  std::vector<Part> parts;
+  const double cloudBottom = s ? 56 : 66, hw = W / 2 - kMargin - 3;
+  const PathFn cloud = [=](cairo_t* cr) {
+    cairo_new_sub_path(cr);
+    std::vector<Pt> pts;
+    const int lobes = 9;
+    for (int i = 0; i <= lobes * 4; ++i) {
+      const double a = M_PI * (1 + static_cast<double>(i) / (lobes * 4));  // left, over the top, to the right
+      const double bump = (i % 4 == 2) ? 3.6 : 0;
+      pts.push_back(
+          {W / 2 + (hw + bump) * std::cos(a),
+           kMargin + 3 + (cloudBottom - kMargin - 3) * 0.5 * (1 + std::sin(a)) + bump * std::sin(a)});
     }
-  }
-  return cs;
+    pts.push_back({W / 2 + hw * 0.6, cloudBottom});
+    pts.push_back({W / 2 - hw * 0.6, cloudBottom});
+    kit::SmoothPath(cr, pts, true, 0.7);
+    cairo_close_path(cr);
+  };
+  parts.push_back({cloud, t, Straightish({W / 2, kMargin}, {W / 2, cloudBottom}, 0), hw * 0.6, 4, true});
+  const Tones back = hair::Behind(t, 0.08);
+  Ringlet(parts, 50, cloudBottom - 18, end - (s ? 4 : f.H * 0.1), 11, back, 0);
+  Ringlet(parts, 27, cloudBottom - 22, end - (s ? 0 : f.H * 0.03), 12, t, -3);
+  Ringlet(parts, 73, cloudBottom - 20, end, 12, t, 3);
+  return parts;
 }
 
-void DrawCurls(cairo_t* cr, int w, int h, HairLength l, const HairTones& t, bool big) {
-  const double W = w;
-  std::vector<Circle> cs = big ? BigCurls(w, h, l) : SmallCurls(w, h, l);
-  const double blockBottom = cs[0].y;
-  PathFn block = RootBlock(W, blockBottom, W / 2 - kMargin - 2);
-  std::vector<PathFn> parts = {block};
-  for (const Circle& c : cs) parts.push_back(CirclePath(c));
-  OutlineAll(cr, parts);
-  UnionMask mask(cr, parts);
-  ShadeUnion(cr, mask, parts, t, W * 0.16, 0);
-  // bottom curls first, so the upper ones sit in front of them
-  for (auto it = cs.rbegin(); it != cs.rend(); ++it) {
-    const Circle& c = *it;
-    PathFn p = CirclePath(c);
-    kit::Fill(cr, p, t.base);
-    Crescent(cr, p, c.r * 0.32, c.r * 0.26, t.base, t.shadow);
-    kit::Stroke(cr, p, 1.6, pal::outline, 0.7);
-    Spiral(cr, c, big ? 1.15 : 0.8, big ? 3.6 : 3.9, t.deep, big ? 2.2 : 1.8);
-  }
-  // short strands from the root into the curls, and a shine on the root
-  cairo_save(cr);
-  cairo_new_path(cr);
-  block(cr);
-  cairo_clip(cr);
-  StrandLine(cr, {W * 0.4, 0}, {W * 0.36, blockBottom}, -2, t.strand, 1.5);
-  StrandLine(cr, {W * 0.62, 0}, {W * 0.64, blockBottom}, 2, t.strand, 1.5);
-  cairo_restore(cr);
-  for (std::size_t i = 0; i < cs.size(); i += big ? 1 : 2) {
-    const Circle& c = cs[i];
-    kit::Highlight(cr, CirclePath(c), c.x - c.r * 0.42, c.y - c.r * 0.45, c.r * 0.2, c.r * 0.13, 0.5);
-  }
-}
-
-void DrawRibbonTie(cairo_t* cr, double cx, double y, double hw, Rgb hair) {
-  Rgb tie = (hair.r > 0.8 && hair.g < 0.7) ? pal::mintDeep : pal::pinkDeep;
-  PathFn band = [=](cairo_t* c) { kit::RoundedRect(c, cx - hw, y - 4, hw * 2, 8, 4); };
-  kit::FillOutlined(cr, band, tie, 2.0);
-  kit::Fill(
-      cr, [=](cairo_t* c) { kit::RoundedRect(c, cx - hw + 3, y - 2.5, hw * 0.8, 2.5, 1.2); }, pal::white,
-      0.6);
-}
-
-// Braids and twists: a root that narrows into a column of slanted segments, then a tuft.
-void DrawPlait(cairo_t* cr, int w, int h, HairLength l, const HairTones& t, bool braid) {
-  const double W = w, H = h;
-  const double bw = W * (braid ? 0.6 : 0.5);
-  const bool shortLock = l == HairLength::kShort;
-  const double rootBottom = H * (shortLock ? 0.24 : l == HairLength::kMedium ? 0.2 : 0.15);
-  const double tuftH = std::min(H * (shortLock ? 0.16 : 0.2), 34.0);
-  const double segTop = rootBottom - 2, segEnd = H - kMargin - tuftH;
-  const double step = bw * (shortLock ? 0.32 : braid ? 0.4 : 0.36);
+// Braid: strands from the root converge into a plait of chevron segments that alternate sides, each
+// tucked under the next, ending in a tuft with a tie.
+std::vector<Part> BraidParts(const Frame& f, const Tones& t, std::vector<PathFn>& ties) {
+  const double W = f.W, end = f.bottom();
+  const bool s = f.shortLock();
+  const double capBottom = s ? 50 : 66;
+  std::vector<Part> parts = {CapPart(f, t, capBottom, 17)};
+  const double tuft = s ? 18 : 28, segTop = capBottom - 12, segEnd = end - tuft;
+  const double bw = 19, step = s ? 13 : 15;
   const int n = std::max(2, static_cast<int>((segEnd - segTop) / step));
-  struct Seg {
-    double x, y, rx, ry, a;
-  };
-  std::vector<Seg> segs;
+  const double st = (segEnd - segTop) / n;
+  const Tones tucked = hair::Behind(t, 0.08);
+  std::vector<Part> segs;
   for (int i = 0; i < n; ++i) {
-    double u = static_cast<double>(i) / std::max(1, n - 1);
-    double y = segTop + step * 0.5 + (segEnd - segTop - step) * u;
-    double sc = 1.0 - 0.22 * u;
-    if (braid) {
-      double side = (i % 2 == 0) ? -1 : 1;
-      segs.push_back({W / 2 + side * bw * 0.15 * sc, y, bw * 0.38 * sc, step * 1.05, -side * 0.75});
-    } else {
-      segs.push_back({W / 2, y, bw * 0.55 * sc, step * 0.62, -0.7});
-    }
+    const double u = static_cast<double>(i) / std::max(1, n - 1), sc = 1.0 - 0.3 * u;
+    const double side = i % 2 ? 1 : -1, y = segTop + st * i;
+    const Pt outer{W / 2 + side * bw * sc, y}, inner{W / 2 - side * bw * 0.32 * sc, y + st * 1.9};
+    const PathFn seg = Band(outer, inner, side * st * 0.45, st * 1.25);
+    segs.push_back({seg, i % 2 ? tucked : t, {outer, outer, inner, inner}, st * 0.32, 3, true});
   }
-  const double endHw = bw * 0.5 * 0.78;
-  PathFn root = RootBlock(W, rootBottom + step * 0.4, bw * 0.5);
-  PathFn tuft =
-      Clump(W / 2, segEnd - 4, endHw * (braid ? 0.8 : 0.9), W / 2 + (braid ? 3 : 6), H - kMargin, 0.35);
-  std::vector<PathFn> parts = {root, tuft};
-  for (const Seg& s : segs) parts.push_back(RotatedEllipse(s.x, s.y, s.rx, s.ry, s.a));
-  OutlineAll(cr, parts);
-  UnionMask mask(cr, parts);
-  ShadeUnion(cr, mask, parts, t, W * 0.14, 0);
-  kit::Stroke(cr, tuft, 1.6, pal::outline, 0.7);
-  cairo_save(cr);
-  cairo_new_path(cr);
-  tuft(cr);
-  cairo_clip(cr);
-  StrandLine(cr, {W / 2 - 2, segEnd}, {W / 2 + 2, H - kMargin - 6}, 2, t.strand, 1.4);
-  cairo_restore(cr);
-  for (int i = n - 1; i >= 0; --i) {
-    const Seg& s = segs[static_cast<std::size_t>(i)];
-    PathFn p = RotatedEllipse(s.x, s.y, s.rx, s.ry, s.a);
-    Rgb fill = (!braid && i % 2 == 1) ? kit::Mix(t.base, t.shadow, 0.55) : t.base;
-    kit::Fill(cr, p, fill);
-    Crescent(cr, p, s.rx * 0.3, s.ry * 0.45, fill, t.shadow);
-    kit::Stroke(cr, p, 1.7, pal::outline, 0.8);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    p(cr);
-    cairo_clip(cr);
-    StrandLine(cr, {s.x - s.rx * 0.5, s.y - s.ry * 0.2}, {s.x + s.rx * 0.45, s.y + s.ry * 0.25}, 0, t.strand,
-               1.3, 0.7);
-    cairo_restore(cr);
-    kit::Highlight(cr, p, s.x - s.rx * 0.25, s.y - s.ry * 0.4, s.rx * 0.35, s.ry * 0.16, 0.45);
+  const Curve tail = Straightish({W / 2, segEnd - 6}, {W / 2 + 4, end}, 3);
+  parts.push_back({Clump(tail, {bw * 0.55, 0.8, 0.3}), t, tail, bw * 0.3, 3, false});
+  for (auto it = segs.rbegin(); it != segs.rend(); ++it) parts.push_back(*it);
+  if (!s)
+    ties.push_back([=](cairo_t* cr) { kit::RoundedRect(cr, W / 2 - bw * 0.5, segEnd - 4, bw, 7, 3.5); });
+  return parts;
+}
+
+// Twist: two strands wound round each other: slanted segments of two tones, all leaning one way, on a
+// gently waving column that opens into two small tufts.
+std::vector<Part> TwistParts(const Frame& f, const Tones& t) {
+  const double W = f.W, end = f.bottom();
+  const bool s = f.shortLock();
+  const double capBottom = s ? 50 : 66;
+  std::vector<Part> parts = {CapPart(f, t, capBottom, 15)};
+  const double tuft = s ? 16 : 24, segTop = capBottom - 12, segEnd = end - tuft;
+  const double bw = 16, step = s ? 12 : 14;
+  const int n = std::max(2, static_cast<int>((segEnd - segTop) / step));
+  const double st = (segEnd - segTop) / n;
+  const Tones other = hair::Behind(t, 0.12);
+  for (int k : {-1, 1}) {
+    const Curve tail = Straightish({W / 2, segEnd - 4}, {W / 2 + k * 9, end}, k * 2);
+    parts.push_back({Clump(tail, {bw * 0.36, 0.8, 0.2}), k < 0 ? t : other, tail, bw * 0.15, 2, false});
   }
-  // root strands converging into the plait
-  cairo_save(cr);
-  cairo_new_path(cr);
-  root(cr);
-  cairo_clip(cr);
-  StrandLine(cr, {W * 0.28, 0}, {W / 2 - bw * 0.2, rootBottom + 4}, 3, t.strand, 1.5);
-  StrandLine(cr, {W * 0.72, 0}, {W / 2 + bw * 0.2, rootBottom + 4}, -3, t.strand, 1.5);
-  cairo_restore(cr);
-  Shine(cr, root, W * 0.34, H * 0.02, rootBottom * 0.8, W * 0.08, 0.45);
-  if (braid && !shortLock) DrawRibbonTie(cr, W / 2, segEnd - 2, endHw * 0.9, t.base);
+  std::vector<Part> segs;
+  for (int i = 0; i < n; ++i) {
+    const double u = static_cast<double>(i) / std::max(1, n - 1), sc = 1.0 - 0.25 * u;
+    const double y = segTop + st * i, wave = 3.0 * std::sin(i * 0.9);
+    const Pt a{W / 2 - bw * sc + wave, y}, b{W / 2 + bw * sc + wave, y + st * 1.5};
+    segs.push_back({Band(a, b, -st * 0.3, st * 1.15), i % 2 ? other : t, {a, a, b, b}, st * 0.3, 3, true});
+  }
+  for (auto it = segs.rbegin(); it != segs.rend(); ++it) parts.push_back(*it);
+  return parts;
 }
 
 }  // namespace
-
-HairTones ToneHair(Rgb base) {
-  const double y = Luma(base);
-  HairTones t;
-  t.base = base;
-  t.shadow = Shade(base, y < 0.3 ? -0.35 : -0.2);
-  t.deep = y < 0.3 ? Shade(base, 0.3) : Shade(base, -0.38);
-  t.strand = y < 0.3 ? Shade(base, 0.22) : Shade(base, -0.28);
-  t.shine = pal::white;
-  return t;
-}
 
 LockSize HairLockSize(HairFamily, HairLength l) {
   // One width for every family: reshaping a piece swaps its picture in place, so a lock that frames
@@ -370,27 +227,55 @@ LockSize HairLockSize(HairFamily, HairLength l) {
   return {100, heights[static_cast<int>(l)]};
 }
 
-void DrawHairLock(cairo_t* cr, HairFamily f, HairLength l, Rgb color) {
-  const LockSize s = HairLockSize(f, l);
-  const HairTones t = ToneHair(color);
-  cairo_save(cr);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  switch (f) {
+void DrawHairLock(cairo_t* cr, HairFamily family, HairLength l, Rgb color) {
+  const LockSize s = HairLockSize(family, l);
+  const Frame f{static_cast<double>(s.w), static_cast<double>(s.h), l};
+  const Tones t = hair::ToneOf(color);
+  std::vector<PathFn> ties;
+  std::vector<Part> parts;
+  switch (family) {
     case HairFamily::kBigCurly:
-      DrawCurls(cr, s.w, s.h, l, t, true);
+      parts = BigCurlParts(f, t);
       break;
     case HairFamily::kSmallCurly:
-      DrawCurls(cr, s.w, s.h, l, t, false);
+      parts = SmallCurlParts(f, t);
       break;
     case HairFamily::kStraight:
-      DrawStraight(cr, s.w, s.h, l, t);
+      parts = StraightParts(f, t);
       break;
     case HairFamily::kBraid:
-      DrawPlait(cr, s.w, s.h, l, t, true);
+      parts = BraidParts(f, t, ties);
       break;
     case HairFamily::kTwist:
-      DrawPlait(cr, s.w, s.h, l, t, false);
+      parts = TwistParts(f, t);
       break;
+  }
+  // the root lies under everything and, once more, over the clumps it feeds, fading into them
+  Part over = parts.front();
+  over.fade = true;
+  over.shine = false;
+  parts.push_back(over);
+  const double shineY = f.shortLock() ? 20 : 24;
+  hair::PaintLock(cr, parts, kMargin, f.bottom(), shineY, f.W);
+  const Rgb tie = (color.r > 0.8 && color.g < 0.7) ? pal::mintDeep : pal::pinkDeep;
+  for (const PathFn& p : ties) {
+    kit::FillOutlined(cr, p, tie, 2.0);
+  }
+}
+
+void DrawHairSnippet(cairo_t* cr, Rgb color, double length, double angle) {
+  const Tones t = hair::ToneOf(color);
+  cairo_save(cr);
+  cairo_rotate(cr, angle);
+  // a few fine tapered strands, fanned a little, like a pinch of cut hair
+  const double offs[] = {-3.2, -1.2, 1.0, 3.0};
+  const double bends[] = {3.0, -2.0, 2.5, -3.5};
+  for (int i = 0; i < 4; ++i) {
+    const double L = length * (0.75 + 0.08 * i), y = offs[i];
+    const Curve c{{-L / 2, y}, {-L / 6, y + bends[i]}, {L / 6, y - bends[i]}, {L / 2, y + bends[i] * 0.5}};
+    const PathFn strand = Clump(c, {1.5, 1.0, 0.2, 0.2});
+    kit::Stroke(cr, strand, 2.6, pal::outline, 0.85);
+    kit::Fill(cr, strand, i % 2 ? t.root : t.tip);
   }
   cairo_restore(cr);
 }

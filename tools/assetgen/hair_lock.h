@@ -15,14 +15,11 @@ struct LockSize {
 LockSize HairLockSize(HairFamily f, HairLength l);
 
 /// Draws the lock into cr, whose origin is the picture's top-left; size from HairLockSize.
-/// The top edge is left open (no outline) because the lock continues into the scalp.
+/// The whole drawing stays inside the picture; the rounded root's apex is the pivot.
 void DrawHairLock(cairo_t* cr, HairFamily f, HairLength l, Rgb color);
 
-/// Darker and lighter tones used for a hair colour's strands and shading.
-struct HairTones {
-  Rgb base, shadow, deep, strand, shine;
-};
-/// Tones of a dye colour, tuned so very dark and very light hair both keep visible strands.
-HairTones ToneHair(Rgb base);
+/// Draws a pinch of cut hair centred on cr's origin: fine tapered strands about `length` pixels long,
+/// turned by angle (radians).
+void DrawHairSnippet(cairo_t* cr, Rgb color, double length, double angle);
 
 }  // namespace assetgen

@@ -1,4 +1,4 @@
-// assetgen --out DIR [--font TTF] [--contact-sheets DIR]
+// assetgen --out DIR [--font TTF] [--contact-sheets DIR] [--only hair,customers,...]
 // Draws and synthesises every asset of the game into DIR. Deterministic:
 // no clocks, no unseeded randomness, so two runs give the same bytes.
 #include <chrono>
@@ -6,12 +6,14 @@
 #include <cstring>
 #include <exception>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "contact_sheet.h"
 #include "generators.h"
 
 int main(int argc, char** argv) {
-  std::string out, font, sheets;
+  std::string out, font, sheets, only;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
@@ -21,11 +23,13 @@ int main(int argc, char** argv) {
       font = next();
     else if (a == "--contact-sheets")
       sheets = next();
+    else if (a == "--only")  // for drawing one part of the set while working on it
+      only = "," + next() + ",";
     else {
-      std::fprintf(
-          stderr,
-          "assetgen: unknown argument %s\nusage: assetgen --out DIR [--font TTF] [--contact-sheets DIR]\n",
-          a.c_str());
+      std::fprintf(stderr,
+                   "assetgen: unknown argument %s\nusage: assetgen --out DIR [--font TTF] [--contact-sheets "
+                   "DIR] [--only LIST]\n",
+                   a.c_str());
       return 2;
     }
   }
@@ -36,15 +40,19 @@ int main(int argc, char** argv) {
   auto t0 = std::chrono::steady_clock::now();
   try {
     assetgen::AssetOut o(out);
-    assetgen::GenerateHair(o);
-    assetgen::GenerateCustomers(o);
-    assetgen::GenerateAccessories(o);
-    assetgen::GenerateBackgrounds(o);
-    assetgen::GenerateDecor(o);
-    assetgen::GenerateInterface(o);
-    assetgen::GenerateEffects(o);
-    assetgen::GenerateSounds(o);
-    assetgen::GenerateData(o);
+    const std::vector<std::pair<const char*, void (*)(assetgen::AssetOut&)>> parts = {
+        {"hair", assetgen::GenerateHair},
+        {"customers", assetgen::GenerateCustomers},
+        {"accessories", assetgen::GenerateAccessories},
+        {"backgrounds", assetgen::GenerateBackgrounds},
+        {"decor", assetgen::GenerateDecor},
+        {"interface", assetgen::GenerateInterface},
+        {"effects", assetgen::GenerateEffects},
+        {"sounds", assetgen::GenerateSounds},
+        {"data", assetgen::GenerateData},
+    };
+    for (const auto& [name, generate] : parts)
+      if (only.empty() || only.find("," + std::string(name) + ",") != std::string::npos) generate(o);
     if (!font.empty()) o.CopyFile(font, "Fonts/GameFont.ttf");
     if (!sheets.empty()) assetgen::WriteContactSheets(o.root(), sheets);
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
