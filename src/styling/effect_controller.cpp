@@ -13,7 +13,8 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kLayer = "Effects";
+// above the snow and the leaves ("Effects"), below the interface
+constexpr const char* kLayer = "Particle";
 
 // The look of one particle effect; everything else keeps the engine's defaults.
 struct Look {

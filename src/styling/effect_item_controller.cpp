@@ -34,7 +34,7 @@ ParticleSystem* MakeSparkle(Node* parent, const char* name) {
   ps->sizeOverLifetime.start = 1;
   ps->sizeOverLifetime.end = 0.2f;
   ps->sprite = Resources::Load<Sprite>("Effects/Particles/star");
-  ps->sortingLayerName = "Effects";
+  ps->sortingLayerName = "Particle";
   return ps;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/define.h"
 #include "engine/input/input.h"
+#include "engine/math/quaternion.h"
 #include "engine/scene/node.h"
 #include "engine/time/game_clock.h"
 #include "engine/ui/event_system.h"
@@ -27,11 +28,6 @@ float HeadController::TargetAngle(Vector3 rest, Vector3 finger) const {
   return std::min(std::fabs(c), _maxAngle);
 }
 
-float HeadController::TurnTowards(float current, float target, float t) {
-  float delta = std::fmod(target - current + 540.0f, 360.0f) - 180.0f;
-  return current + delta * std::clamp(t, 0.0f, 1.0f);
-}
-
 void HeadController::ResetHead() {
   node()->SetLocalEulerAngles({0, 0, 0});
 }
@@ -46,6 +42,6 @@ void HeadController::Update() {
   if (!Input::GetMouseButton(0) || !visit->_mouseObject) return;
   if (visit->_mouseObject->localPosition().y <= Define::minPosY) return;
   const float target = TargetAngle(_defaultPos, visit->_mouseObject->position());
-  const float now = node()->localEulerAngles().z;
-  node()->SetLocalEulerAngles({0, 0, TurnTowards(now, target, kTurnRate * Time::deltaTime())});
+  node()->SetLocalRotation(Quaternion::Slerp(node()->localRotation(), Quaternion::Euler({0, 0, target}),
+                                             kTurnRate * Time::deltaTime()));
 }

@@ -21,6 +21,4 @@ class HeadController : public engine::Component {
   void ResetHead();
   /// Tilt (degrees) for a finger at `finger` and a head resting at `rest`.
   float TargetAngle(engine::Vector3 rest, engine::Vector3 finger) const;
-  /// From `current` towards `target` (degrees about z) by the fraction `t`, the short way round.
-  static float TurnTowards(float current, float target, float t);
 };

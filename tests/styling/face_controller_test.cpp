@@ -7,7 +7,9 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture2d.h"
 #include "kit/audio_manager.h"
 #include "styling/eyes_ball_controller.h"
 #include "styling/head_controller.h"
@@ -172,10 +174,10 @@ TEST_F(FaceControllerTest, TheHeadTiltsTowardsTheFingerWithinItsBounds) {
   MoveFinger({rest.x - 100, rest.y, 0});
   Input::QueuePointerDown(0, {100, 1000});
   Seconds(2);
-  EXPECT_NEAR(head->node()->localEulerAngles().z, -3, 0.05f);
+  EXPECT_NEAR(head->node()->localRotation().EulerAngles().z, 357, 0.05f);
   Input::QueuePointerUp(0, {100, 1000});
   Frames(1);
-  EXPECT_FLOAT_EQ(head->node()->localEulerAngles().z, 0);
+  EXPECT_NEAR(head->node()->localRotation().EulerAngles().z, 0, 1e-4f);
 }
 
 TEST_F(FaceControllerTest, TheEyesFollowTheFingerButNeverDropMoreThanPointFour) {
@@ -223,6 +225,57 @@ TEST_F(FaceControllerTest, ChoosingTheWornAccessoryAgainTakesItOff) {
   customer->AddItem(ACCESSORIES_TYPE::hat, 2, 12);
   customer->RemoveItem(ACCESSORIES_TYPE::hat);
   EXPECT_EQ(visit->dicItemUsed.count(ACCESSORIES_TYPE::hat), 0u);
+}
+
+TEST_F(FaceControllerTest, TheSelfieFaceIsTheCameraPictureTurnedAQuarterInsideTheMask) {
+  customer = Seat(100);
+  face = customer->head->face;
+  auto source = std::make_shared<Texture2D>(3, 2);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) source->SetPixel(x, y, Color(x / 4.0f, y / 4.0f, 1, 1));
+  visit->captureTexture = source;
+  struct Case {
+    bool fromCamera;
+    int width, height;
+  } cases[] = {{true, 2, 3}, {false, 3, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fromCamera);
+    visit->isHaveCam = c.fromCamera;
+    face->Init();
+    const auto& tex = face->face->sprite->texture;
+    ASSERT_EQ(tex->width(), c.width);
+    ASSERT_EQ(tex->height(), c.height);
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 3; ++x) {
+        // source (x, y) goes to (H - 1 - y, x) when turned
+        const Color got = c.fromCamera ? tex->GetPixel(1 - y, x) : tex->GetPixel(x, y);
+        EXPECT_NEAR(got.r, x / 4.0f, 0.01f);
+        EXPECT_NEAR(got.g, y / 4.0f, 0.01f);
+      }
+    EXPECT_FLOAT_EQ(face->face->node()->localScale().x, 1.5f);
+    EXPECT_TRUE(face->faceMask->enabled());
+    EXPECT_EQ(face->face->maskInteraction, SpriteMaskInteraction::VisibleInsideMask);
+    EXPECT_FALSE(face->eyeSocket1->activeSelf());
+    EXPECT_FALSE(face->eyeSocket2->activeSelf());
+  }
+  // reactions leave the selfie picture alone
+  const auto shown = face->face->sprite;
+  face->PlayFace(FACE_TYPE::smile, 100, ACTION_TYPE::hold, 0);
+  Frames(2);
+  EXPECT_EQ(face->face->sprite, shown);
+}
+
+TEST_F(FaceControllerTest, ThePhotoAreaIsMeasuredInCanvasUnits) {
+  struct Case {
+    Vector2 screen, reference;
+    float match, scale;
+  } cases[] = {
+      {{1080, 1920}, {1080, 1920}, 0.5f, 1},  {{540, 960}, {1080, 1920}, 0, 0.5f},
+      {{1080, 2400}, {1080, 1920}, 1, 1.25f}, {{1080, 2400}, {1080, 1920}, 0.5f, 1.125f},
+      {{1080, 2400}, {1080, 1920}, 7, 1.25f},  // the match is clamped to 0..1
+  };
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(CharController::CanvasScale(c.screen, c.reference, c.match), c.scale);
 }
 
 }  // namespace
