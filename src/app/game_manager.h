@@ -12,6 +12,8 @@
 #include "core/configs.h"
 #include "kit/game_shell.h"
 
+class GameController;
+class GamePlayUIController;
 class UIController;
 class UserData;
 
@@ -22,6 +24,8 @@ class GameManager : public GameShell {
 
   /// Set when the scene is built (with GameShell::ui); not owned.
   UIController* uiController = nullptr;
+  GameController* gameController = nullptr;
+  GamePlayUIController* gamePlayUI = nullptr;
 
   /// First run when no version was stored; then stores this version.
   void CompareVersion();

@@ -8,6 +8,7 @@
 #include "app/character_table_chair_holder.h"
 #include "app/game_manager.h"
 #include "app/ui_controller.h"
+#include "app/visit_scene.h"
 #include "core/data_manager.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -112,6 +113,7 @@ void BuildSalon(Scene& scene, GameManager* gm) {
                                              RandomRange(0.45f, 0.8f), 2.5f, Color(1, 1, 1, 0.8f)}));
   gm->leafEffect = BuildFall(root, {"Leaves", "Salon/Effects/leaves", RandomRange(0.35f, 0.6f),
                                     RandomRange(0.8f, 1.4f), 2.2f, Color::white()});
+  BuildVisitSalon(root, gm);
 }
 
 void BuildManagers(Scene& scene, Parts& parts) {
@@ -141,8 +143,8 @@ void BuildCanvas(Scene& scene, Parts& parts) {
   parts.manager->uiController = parts.ui;
   parts.manager->ui = parts.ui;
   parts.manager->mainCanvas = parts.canvas;
-  // the gameplay screen's object; the screen itself joins with the gameplay flow
   Node* gameplay = UiFactory::MakeStretch("GamePlayUI", root)->node();
+  BuildVisitScreen(gameplay, parts.manager, parts.ui);
   gameplay->SetActive(false);
   parts.ui->GamePlayUI = gameplay;
 }

@@ -1,0 +1,135 @@
+#include "app/visit_scene.h"
+
+#include "app/game_manager.h"
+#include "app/ui_controller.h"
+#include "core/data_manager.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/platform/debug_log.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/node.h"
+#include "gameplay/gameplay_screen_builder.h"
+#include "gameplay/gameplay_ui_controller.h"
+#include "home/home_ui_controller.h"
+#include "picker/picker_builder.h"
+#include "styling/customer_builder.h"
+#include "styling/effect_controller.h"
+#include "styling/effect_item_controller.h"
+#include "styling/game_controller.h"
+
+using namespace engine;
+
+namespace {
+
+// The salon wall, authored in the Christmas set like the rest of the salon; the theme switch re-skins it.
+constexpr const char* kSalonWall = "Salon/Christmas/salonBg";
+constexpr const char* kPhotoRoom = "Salon/Christmas/salonPhotoRoom";
+constexpr const char* kChair = "DecorLayer/Chair/chair1";
+constexpr const char* kTable = "DecorLayer/Table/table1";
+// World heights: the holder of customer, chair and table sits 2.5 below the origin and the customer holder
+// 2.5 above it, so the seated customer's root is the world origin (where the drop zones are measured).
+constexpr float kHolderY = -2.5f;
+constexpr float kChairY = -3.6f;
+// The counter's top edge (its pivot) sits just under the play area's floor: the tools stand on it.
+constexpr float kTableY = -4.2f;
+// The finger's trigger box (world units).
+constexpr float kFingerSize = 0.3f;
+
+SpriteRenderer* MakeSprite(const char* name, Node* parent, const char* path, const char* layer,
+                           int order = 0) {
+  Node* n = Node::Create(name, parent);
+  auto* sr = n->AddComponent<SpriteRenderer>();
+  sr->sprite = Resources::Load<engine::Sprite>(path);
+  sr->sortingLayerName = layer;
+  sr->sortingOrder = order;
+  return sr;
+}
+
+Node* BuildFinger(Node* root) {
+  Node* n = Node::Create("MouseObject", root);
+  n->tag = "Player";
+  n->AddComponent<BoxCollider2D>(Vector2{kFingerSize, kFingerSize});
+  // the moving side of every trigger pair with hair and face: the body goes on the collider's own node
+  n->AddComponent<Rigidbody2D>();
+  n->SetActive(false);
+  return n;
+}
+
+}  // namespace
+
+void BuildVisitSalon(Node* root, GameManager* gm) {
+  RegisterCustomerTemplates();
+  RegisterPickerTemplates();
+  auto* gc = root->AddComponent<GameController>();
+  gm->gameController = gc;
+  gc->dataManager = gm->DataManager;
+  gc->_offsetX = GameManager::IsDeviceTablet() ? -8.5f : -10.5f;
+  SpriteRenderer* wall = MakeSprite("BG", root, kSalonWall, "Background", -10);
+  gc->BG = wall->node();
+  gc->ResetBGToFirstPage();
+  SpriteRenderer* room = MakeSprite("PhotoRoom", root, kPhotoRoom, "Background", 5);
+  room->node()->SetActive(false);
+  gc->photoRoom = room->node();
+  gc->BGBlur = gm->blurBackground;
+  Node* holder = gm->characterHolder ? gm->characterHolder->parent() : nullptr;
+  if (holder) {
+    holder->SetLocalPosition({0, kHolderY, 0});
+    gm->characterHolder->SetLocalPosition({0, -kHolderY, 0});
+    SpriteRenderer* chair = MakeSprite("Chair", holder, kChair, "Furniture");
+    chair->node()->SetLocalPosition({0, kChairY - kHolderY, 0});
+    chair->node()->SetAsFirstSibling();
+    chair->node()->SetActive(false);
+    gc->chair = chair->node();
+    // the counter stands in front of the customer's body
+    SpriteRenderer* table = MakeSprite("Table", holder, kTable, "Accessories", -100);
+    table->node()->SetLocalPosition({0, kTableY - kHolderY, 0});
+    table->node()->SetActive(false);
+    gc->table = table->node();
+  }
+  gc->characterHolder = gm->characterHolder;
+  if (gm->snowEffects.size() >= 2) {
+    gc->snow1 = gm->snowEffects[0];
+    gc->snow2 = gm->snowEffects[1];
+  }
+  gc->leaf = gm->leafEffect;
+  gc->_mouseObject = BuildFinger(root);
+  gc->_effectleHolder = EffectController::Build(root);
+  gc->_playerParticle = EffectController::BuildAirStream(root);
+  gc->effectItemController = EffectItemController::Build(root);
+}
+
+void BuildVisitScreen(Node* screen, GameManager* gm, UIController* ui) {
+  GamePlayUIController* gameplay = BuildGamePlayScreen(screen);
+  gm->gamePlayUI = gameplay;
+  gameplay->dataManager = gm->DataManager;
+  GamePlayUIController::Hooks& h = gameplay->hooks;
+  h.goHome = [gm, ui] {
+    HomeUIController* home = ui ? ui->GetHome() : nullptr;
+    if (!home) {
+      Debug::LogError("There is no home screen to go back to");
+      return;
+    }
+    home->node()->SetActive(true);
+    home->Init();
+    home->InitHomeItem();
+    home->CheckShowDaily(0.5f);
+    if (gm->blurBackground) gm->blurBackground->SetActive(true);
+  };
+  h.hideBlurBackground = [gm] {
+    if (gm->blurBackground) gm->blurBackground->SetActive(false);
+  };
+  h.changeTheme = [gm](Configs::ThemeType t) { gm->ChangeTheme(t); };
+  h.showPopupShopTheme = [ui] { ui->ShowPopupShopTheme(); };
+  h.showPopupHalloween = [ui] { ui->ShowPopupHalloween(); };
+  // the confirmation popup joins with the warnings; until then home and replay act at once
+  if (ui->popupWarning) h.openWarning = [ui](WARNING_TYPE) { ui->ShowPopupWarning(); };
+  if (GameController* gc = gm->gameController) {
+    gc->isDecorLayerShowing = [gameplay] { return gameplay->IsDecorLayerShowing(); };
+    gc->showReplayButtons = [gameplay] { gameplay->ShowReplayButtons(); };
+  }
+  gm->visit.beginVisit = [gameplay](int id, bool fromRight) { gameplay->StartVisit(id, fromRight); };
+  gm->visit.offerHalloween = [gameplay] { gameplay->ShowPopupHalloween(); };
+}
