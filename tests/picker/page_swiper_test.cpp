@@ -1,0 +1,113 @@
+// The picker's page rules, and the built panel turning pages by drag and by button.
+#include "picker/page_swiper.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/resources/resources.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_fixture.h"
+#include "picker/picker_builder.h"
+#include "styling/game_controller.h"
+#include "styling/item_controller.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(PageSwiperRules, DragThresholdIsAFifthOfTheWidth) {
+  struct Case {
+    float pixels;
+    int page, dir;
+  };
+  const Case cases[] = {
+      {215, 1, 0},    // 0.199: slides back
+      {216, 1, 1},    // 0.2: next page
+      {-216, 2, -1},  // back a page
+      {-400, 1, 0},   // nothing before page 1
+      {400, 7, 0},    // nothing after page 7
+      {-215, 3, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(PageSwiper::DragDirection(c.pixels / PageSwiper::kDragReference, 0.2f, c.page, 7), c.dir)
+        << c.pixels << " px on page " << c.page;
+}
+
+TEST(PageSwiperRules, SlideIsASmoothstep) {
+  EXPECT_FLOAT_EQ(PageSwiper::SmoothStep(-1), 0);
+  EXPECT_FLOAT_EQ(PageSwiper::SmoothStep(0.5f), 0.5f);
+  EXPECT_FLOAT_EQ(PageSwiper::SmoothStep(0.25f), 0.15625f);
+  EXPECT_FLOAT_EQ(PageSwiper::SmoothStep(2), 1);
+}
+
+TEST(PageSwiperRules, BoxOrdersStartAsListed) {
+  EXPECT_EQ(PageSwiper::GetSortListAccessories(0).front(), 15);
+  EXPECT_EQ(PageSwiper::GetSortListAccessories(2).back(), 10);
+  const auto& clothes = PageSwiper::GetSortListAccessories(3);
+  EXPECT_EQ(std::count(clothes.begin(), clothes.end(), 26), 2);
+  EXPECT_TRUE(PageSwiper::GetSortListAccessories(9).empty());
+  EXPECT_STREQ(PageSwiper::UnlockEvent("4"), "ev_ads_unlock_glasses_2");
+  EXPECT_STREQ(PageSwiper::UnlockEvent("7"), "");
+}
+
+class PageSwiperTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    if (Resources::root() != SALON_ASSET_DIR) Resources::SetRoot(SALON_ASSET_DIR);
+    Node* root = Node::Create("GameController");
+    gc = root->AddComponent<GameController>();
+    gc->BG = Node::Create("BG", root);
+    gc->_distanceMoveX = 3.5f;
+    gc->ResetBGToFirstPage();
+    Canvas* canvas = MakeCanvas();
+    BuildPickerPanel(canvas->node(), true);
+    swiper = PageSwiper::Instance;
+    Frames(2);
+  }
+  void Settle() { Frames(80); }
+  GameController* gc = nullptr;
+  PageSwiper* swiper = nullptr;
+};
+
+TEST_F(PageSwiperTest, DragPastTheThresholdTurnsThePageAndTheBackground) {
+  ASSERT_NE(swiper, nullptr);
+  swiper->HandleDrag(700, 700 - 215);
+  Settle();
+  EXPECT_EQ(swiper->_currentPage, 1);
+  EXPECT_FLOAT_EQ(swiper->node()->localPosition().x, 0);
+  swiper->HandleDrag(700, 700 - 216);
+  EXPECT_FALSE(swiper->isCanTouch);
+  Settle();
+  EXPECT_EQ(swiper->_currentPage, 2);
+  EXPECT_NEAR(swiper->node()->localPosition().x, -1620, 1e-2f);
+  EXPECT_NEAR(gc->BG->localPosition().x, 10.5f - 3.5f, 1e-3f);
+  EXPECT_TRUE(swiper->isCanTouch);
+}
+
+TEST_F(PageSwiperTest, ButtonsWalkThePagesAndPutTheToolBack) {
+  swiper->_allItemList.front()->OnClickItem();
+  EXPECT_EQ(gc->_typeChoice, swiper->_allItemList.front()->type);
+  for (int p = 2; p <= 7; ++p) {
+    swiper->OnClickNext();
+    Settle();
+    EXPECT_EQ(swiper->_currentPage, p);
+  }
+  EXPECT_EQ(gc->_typeChoice, ITEM_TYPE::NULL_);
+  EXPECT_FALSE(swiper->_allItemList.front()->isChoice);
+  EXPECT_TRUE(swiper->btnDone->node()->activeSelf());
+  EXPECT_FALSE(swiper->btnNext->node()->activeSelf());
+  EXPECT_NEAR(swiper->node()->localPosition().x, -1620 * 6, 1e-1f);
+  swiper->GoToPage1();
+  EXPECT_EQ(swiper->_currentPage, 1);
+  EXPECT_FALSE(swiper->btnPrevious->node()->activeSelf());
+}
+
+TEST_F(PageSwiperTest, DragIsRefusedWhileCarrying) {
+  gc->_typeChoice = ITEM_TYPE::pickup_item;
+  swiper->HandleDrag(900, 100);
+  Settle();
+  EXPECT_EQ(swiper->_currentPage, 1);
+}
+
+}  // namespace
