@@ -27,8 +27,8 @@ constexpr float kPanelScale = 1080.0f / PageSwiper::kPageWidth;
 constexpr float kPanelHeight = kPickerHeight / kPanelScale;
 // A tool button's touch area and where its picture and shadow sit in it (panel units).
 constexpr Vector2 kToolHit{300, 560};
-constexpr float kPictureY = 40;
-constexpr float kShadowY = -215;
+constexpr float kPictureY = 0;
+constexpr float kShadowY = -255;
 // Seconds and degrees of the chosen tool's wiggle.
 constexpr float kWiggleTime = 0.35f;
 constexpr float kWiggleAngle = 6;
@@ -148,15 +148,18 @@ Node* BuildPickerPanel(Node* parent, bool bags) {
                                    {0, kPickerHeight / 2}, {1080, kPickerHeight});
   Node* root = holder->node();
   MakeImage("Frost", root, "UI/Picker/pickerPanel", Anchor::Center, {0, 0}, {1080, kPickerHeight + 30});
-  // the sliding strip: a clear image over all seven pages takes the drags
+  // the sliding strip: a clear image over all seven pages takes the drags. It moves in its parent's units,
+  // so the scale sits on that parent: a page of 1620 is one screen width
+  Node* scaler =
+      MakeRect("PanelScaler", root, Anchor::Center, {0, 0}, {PageSwiper::kPageWidth, kPanelHeight})->node();
+  scaler->SetLocalScale({kPanelScale, kPanelScale, 1});
   Image* strip =
-      MakeImage("Panel", root, "", Anchor::Center, {0, 0}, {PageSwiper::kPageWidth * 7, kPanelHeight});
+      MakeImage("Panel", scaler, "", Anchor::Center, {0, 0}, {PageSwiper::kPageWidth * 7, kPanelHeight});
   strip->SetColor(Color::clear());
   strip->SetRaycastTarget(true);
   RectTransform* srt = RectTransform::Of(strip->node());
   srt->SetPivot({0.5f / 7, 0.5f});
   strip->node()->SetLocalPosition({0, 0, 0});
-  strip->node()->SetLocalScale({kPanelScale, kPanelScale, 1});
   auto* swiper = strip->node()->AddComponent<PageSwiper>();
   std::vector<Node*> pages;
   for (int p = 1; p <= 7; ++p)

@@ -177,5 +177,7 @@ void ItemController::BackToNormal() {
   if (spr && type != ITEM_TYPE::water) spr->SetRaycastTarget(true);
   isChoice = false;
   if (anim && anim->isPlaying()) anim->Stop();
+  // a wiggle stopped half way would leave the picture tilted
+  if (spr) spr->node()->SetLocalEulerAngles({0, 0, 0});
   Lift(0, 1);
 }

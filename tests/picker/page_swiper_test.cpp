@@ -111,3 +111,20 @@ TEST_F(PageSwiperTest, DragIsRefusedWhileCarrying) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(PageSwiperTest, FingerDragOnTheStripTurnsOnePage) {
+  Node* page1 = swiper->node()->FindChild("Page1");
+  Node* page2 = swiper->node()->FindChild("Page2");
+  ASSERT_TRUE(page1 && page2);
+  const Vector3 shown = page1->position();
+  Press({900, 220});
+  MoveTo({300, 220}, 10);
+  Release();
+  Settle();
+  EXPECT_EQ(swiper->_currentPage, 2);
+  EXPECT_NEAR(swiper->node()->localPosition().x, -1620, 1e-1f);
+  // page 2 now stands exactly where page 1 was shown
+  EXPECT_NEAR(page2->position().x, shown.x, 1e-2f);
+}
+}  // namespace
