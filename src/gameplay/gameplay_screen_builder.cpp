@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "app/button_zoom.h"
-#include "app/ui_factory.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/gameplay_ui_controller.h"
+#include "kit/button_zoom.h"
+#include "kit/ui_factory.h"
 
 using namespace engine;
 using namespace UiFactory;

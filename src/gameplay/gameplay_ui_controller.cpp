@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/audio_manager.h"
-#include "app/button_zoom.h"
 #include "core/data_manager.h"
 #include "core/user_data.h"
 #include "engine/platform/debug_log.h"
@@ -17,6 +15,8 @@
 #include "engine/time/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "kit/audio_manager.h"
+#include "kit/button_zoom.h"
 #include "picker/page_swiper.h"
 #include "services/cv_data.h"
 #include "services/mediation_manager.h"

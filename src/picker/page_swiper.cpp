@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/audio_manager.h"
 #include "core/data_manager.h"
 #include "core/game_reference.h"
 #include "core/user_data.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_event_data.h"
+#include "kit/audio_manager.h"
 #include "services/cv_data.h"
 #include "services/mediation_manager.h"
 #include "services/sdk_manager.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/ui_factory.h"
 #include "core/enums.h"
 #include "engine/render/animation.h"
 #include "engine/scene/node.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "kit/ui_factory.h"
 #include "picker/page_swiper.h"
 #include "styling/item_controller.h"
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/audio_manager.h"
 #include "core/data_manager.h"
 #include "core/define.h"
 #include "core/game_reference.h"
@@ -25,6 +24,7 @@
 #include "engine/time/node_tweens.h"
 #include "engine/time/tweens.h"
 #include "engine/ui/event_system.h"
+#include "kit/audio_manager.h"
 #include "services/cv_data.h"
 #include "services/sdk_manager.h"
 #include "styling/char_controller.h"

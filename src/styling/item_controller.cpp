@@ -1,6 +1,5 @@
 #include "styling/item_controller.h"
 
-#include "app/audio_manager.h"
 #include "core/game_events.h"
 #include "core/user_data.h"
 #include "engine/bus/message_bus.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "kit/audio_manager.h"
 #include "services/sdk_manager.h"
 #include "styling/game_controller.h"
 

@@ -8,7 +8,9 @@
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "game_boot_fixture.h"
+#include "picker/page_swiper.h"
 #include "services/consent_manager.h"
+#include "styling/game_controller.h"
 
 using namespace engine;
 
@@ -133,11 +135,26 @@ TEST_F(AppGameManagerTest, GameplayNewBringsTheChosenCustomerInOnAFirstStart) {
   EXPECT_EQ(EventCount("ev_choose_character_15"), 0);  // no choice event on the first-run route
 }
 
-TEST_F(AppGameManagerTest, WithoutAGameplayScreenTheFirstRunRouteStaysHome) {
+TEST_F(AppGameManagerTest, FirstRunRouteSeatsTheRemoteCustomer) {
   served["gameplay_new"] = "1";
   ASSERT_TRUE(BootToHome());
-  EXPECT_TRUE(Logged("Customer 5 cannot come in yet"));
-  EXPECT_TRUE(home()->node()->activeSelf());
+  Run(0.3f);
+  GameController* gc = gm()->gameController;
+  ASSERT_NE(gc, nullptr);
+  EXPECT_EQ(gc->charIDChoice, 5);
+  EXPECT_NE(gc->character, nullptr);
+  EXPECT_TRUE(gc->IsStart());
+  EXPECT_EQ(gc->pictureScore, 100) << "no photo taken yet: the first score";
+  EXPECT_TRUE(gm()->uiController->GamePlayUI->activeSelf());
+  EXPECT_FALSE(home()->node()->activeSelf());
+  ASSERT_NE(PageSwiper::Instance, nullptr);
+  EXPECT_EQ(PageSwiper::Instance->_currentPage, 1);
+  const auto& priority = gm()->userData->listCharPriority;
+  EXPECT_EQ(std::count(priority.begin(), priority.end(), 5), 0) << "her visit took her off the list";
+  EXPECT_EQ(EventCount("start_level_006"), 1);
+  EXPECT_EQ(EventCount("ev_choose_character_6"), 0) << "the first-run route sends no choice event";
+  EXPECT_TRUE(gm()->uiController->blockScreen->node()->activeSelf());
+  Run(1.1f);
   EXPECT_FALSE(gm()->uiController->blockScreen->node()->activeSelf());
 }
 
