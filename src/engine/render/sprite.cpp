@@ -67,6 +67,12 @@ void ApplySidecar(Sprite& s, const std::string& file) {
     else
       s.border = {border[0], border[1], border[2], border[3]};
   }
+  if (j.contains("readable")) {
+    if (j["readable"].is_boolean())
+      s.texture->isReadable = j["readable"].get<bool>();
+    else
+      Debug::LogWarning(file + ": \"readable\" must be true or false; ignored");
+  }
   float tiles[2];
   if (ReadNumbers(j, "tiles", tiles, file)) {
     if (tiles[0] >= 1 && tiles[1] >= 1)
@@ -99,6 +105,7 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect 
 std::shared_ptr<Sprite> Sprite::LoadFromFile(const std::string& pngPath) {
   auto tex = Texture2D::LoadPng(pngPath);
   if (!tex) return nullptr;
+  tex->isReadable = false;  // pictures from files are only drawn unless their sidecar says otherwise
   auto s = Create(tex, {}, {0.5f, 0.5f}, 100, {}, std::filesystem::path(pngPath).stem().string());
   ApplySidecar(*s, SidecarPath(pngPath));
   return s;

@@ -109,8 +109,6 @@ void SpriteRenderer::BuildGeometry(const Sprite& s, const Matrix4& localToPixel,
 
 void SpriteRenderer::Draw(const RenderView& view) {
   if (!sprite || !sprite->texture || color.a <= 0) return;
-  SDL_Texture* tex = sprite->texture->sdlTexture();
-  if (!tex) return;
   static std::vector<SDL_Vertex> verts;
   static std::vector<int> indices;
   verts.clear();
@@ -118,8 +116,11 @@ void SpriteRenderer::Draw(const RenderView& view) {
   const Matrix4 m = view.worldToPixel * node()->WorldMatrix();
   // Transparent margins cost fill but add nothing, except to a multiply, where they darken.
   const bool tight = blendMode != BlendMode::Multiply && Graphics::Get().seamlessQuads();
+  // Geometry first: its strips read the pixels, which the upload may free.
   BuildGeometry(*sprite, m, drawnSize(), drawMode == SpriteDrawMode::Sliced, flipX, flipY, color, verts,
                 indices, tight);
+  SDL_Texture* tex = sprite->texture->sdlTexture();
+  if (!tex) return;
   Graphics::Get().DrawGeometry(tex, verts.data(), static_cast<int>(verts.size()), indices.data(),
                                static_cast<int>(indices.size()), blendMode);
 }

@@ -81,15 +81,36 @@ std::shared_ptr<Texture2D> Texture2D::LoadImage(const std::vector<uint8_t>& byte
   return FromSurfaceOwned(IMG_Load_RW(rw, 1), "image bytes");
 }
 
+std::vector<uint8_t>& Texture2D::Pixels() const {
+  if (!_cpuFreed) return _pixels;
+  _cpuFreed = false;
+  Debug::LogWarning("Texture: " + name + " was read after its pixels were freed; reloading (mark it readable)");
+  SDL_Surface* s = name.empty() ? nullptr : IMG_Load(name.c_str());
+  SDL_Surface* rgba = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  _pixels.assign(static_cast<size_t>(_w) * _h * 4, 0);
+  if (rgba && rgba->w == _w && rgba->h == _h) {
+    SDL_LockSurface(rgba);
+    const size_t row = static_cast<size_t>(_w) * 4;
+    for (int y = 0; y < _h; ++y)
+      std::memcpy(&_pixels[y * row], static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, row);
+    SDL_UnlockSurface(rgba);
+  } else {
+    Debug::LogError("Texture: cannot reload " + name + "; its pixels read as transparent");
+  }
+  if (rgba) SDL_FreeSurface(rgba);
+  if (s) SDL_FreeSurface(s);
+  return _pixels;
+}
+
 Color Texture2D::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= _w || y >= _h) return Color::clear();
-  const uint8_t* p = &_pixels[Offset(x, y)];
+  const uint8_t* p = &Pixels()[Offset(x, y)];
   return {p[0] * kInv255, p[1] * kInv255, p[2] * kInv255, p[3] * kInv255};
 }
 
 void Texture2D::SetPixel(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= _w || y >= _h) return;
-  uint8_t* p = &_pixels[Offset(x, y)];
+  uint8_t* p = &Pixels()[Offset(x, y)];
   p[0] = Color::Byte(c.r);
   p[1] = Color::Byte(c.g);
   p[2] = Color::Byte(c.b);
@@ -157,7 +178,7 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
     if (!rows.empty()) {
       // rows[0] is the top row of the read rectangle: it lands at destY + h - 1.
       for (int row = 0; row < h; ++row)
-        std::memcpy(&_pixels[Offset(destX, destY + h - 1 - row)], &rows[static_cast<size_t>(row) * w * 4],
+        std::memcpy(&Pixels()[Offset(destX, destY + h - 1 - row)], &rows[static_cast<size_t>(row) * w * 4],
                     static_cast<size_t>(w) * 4);
     }
   }
@@ -189,8 +210,12 @@ SDL_Texture* Texture2D::sdlTexture() {
     g.Flush();  // queued draws may still use the old pixels
     SDL_SetTextureScaleMode(_sdl,
                             filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    SDL_UpdateTexture(_sdl, nullptr, _pixels.data(), _w * 4);
+    SDL_UpdateTexture(_sdl, nullptr, Pixels().data(), _w * 4);
     _dirty = false;
+    if (!isReadable) {  // the driver keeps its own copy
+      std::vector<uint8_t>().swap(_pixels);
+      _cpuFreed = true;
+    }
   }
   return _sdl;
 }
@@ -205,11 +230,11 @@ void Texture2D::ReleaseSdl() {
 }
 
 std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
-  return JpegEncoder::Encode(_pixels.data(), _w, _h, quality);
+  return JpegEncoder::Encode(Pixels().data(), _w, _h, quality);
 }
 
 bool Texture2D::SavePng(const std::string& path) const {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(_pixels.data()), _w, _h, 32,
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(Pixels().data(), _w, _h, 32,
                                                       _w * 4, SDL_PIXELFORMAT_RGBA32);
   if (!s) {
     Debug::LogError(std::string("Texture: cannot wrap pixels: ") + SDL_GetError());

@@ -51,6 +51,11 @@ class Texture2D {
   std::string name;
   /// Sampling when drawn scaled; takes effect at the next upload.
   FilterMode filterMode = FilterMode::Bilinear;
+  /// False: the CPU copy of the pixels is freed once they are uploaded (pictures loaded from files that
+  /// nothing reads). A pixel access afterwards reloads the file, with a warning. Set before the first draw.
+  bool isReadable = true;
+  /// True while the CPU copy of the pixels is held.
+  bool hasCpuPixels() const { return !_cpuFreed; }
 
   /// Pixel at (x, y), y from the BOTTOM row; clear colour outside the texture.
   Color GetPixel(int x, int y) const;
@@ -74,9 +79,9 @@ class Texture2D {
   bool SavePng(const std::string& path) const;
 
   /// RGBA32 bytes, top row first (width * height * 4).
-  const std::vector<uint8_t>& rawData() const { return _pixels; }
+  const std::vector<uint8_t>& rawData() const { return Pixels(); }
   /// Writable bytes (keep the size); call Apply afterwards.
-  std::vector<uint8_t>& rawData() { return _pixels; }
+  std::vector<uint8_t>& rawData() { return Pixels(); }
   /// Increases with every Apply (caches built from the pixels check it).
   unsigned version() const { return _version; }
 
@@ -84,9 +89,12 @@ class Texture2D {
   Texture2D(int w, int h, std::vector<uint8_t> pixels);
   size_t Offset(int x, int y) const { return (static_cast<size_t>(_h - 1 - y) * _w + x) * 4; }
   void ReleaseSdl();
+  // The CPU pixels, reloaded from the file when they were freed after upload.
+  std::vector<uint8_t>& Pixels() const;
 
   int _w, _h;
-  std::vector<uint8_t> _pixels;
+  mutable std::vector<uint8_t> _pixels;
+  mutable bool _cpuFreed = false;
   SDL_Texture* _sdl = nullptr;
   unsigned _sdlGeneration = 0;
   unsigned _failedGeneration = ~0u;

@@ -83,7 +83,10 @@ std::shared_ptr<Sprite> Resources::Load<Sprite>(const std::string& path) {
       Debug::LogWarning("Resource not found: " + path);
       return nullptr;
     }
-    return Sprite::LoadFromFile(*file);
+    auto sprite = Sprite::LoadFromFile(*file);
+    // The hair model reads its pictures' alpha for its colliders and cuts.
+    if (sprite && path.rfind("Hair/", 0) == 0) sprite->texture->isReadable = true;
+    return sprite;
   });
 }
 
