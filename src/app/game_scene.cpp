@@ -173,10 +173,19 @@ std::vector<SceneManager::BuildStep> GameSceneSteps() {
       for (size_t k = i; k < std::min(roster.size(), i + kPortraitsPerStep); ++k)
         PreloadPortraitArt(roster[k]);
     });
-  steps.push_back(
-      [parts](Scene&) { parts->ui->HomeUI = BuildHomeLayout(parts->canvas->node(), HomeLayout::Classic); });
-  steps.push_back(
-      [parts](Scene&) { parts->ui->HomeUINew = BuildHomeLayout(parts->canvas->node(), HomeLayout::New); });
-  steps.push_back([parts](Scene&) { BuildOverlay(*parts); });
+  steps.push_back([parts](Scene&) {
+    // the remote values pick the layout later; only that one is built (UIController::CheckHomeUse)
+    Node* canvas = parts->canvas->node();
+    const int at = canvas->childCount();  // where the layouts stand: above the screens, under the overlay
+    parts->ui->buildLayout = [canvas, at](bool useNew) {
+      HomeUIController* home = BuildHomeLayout(canvas, useNew ? HomeLayout::New : HomeLayout::Classic);
+      if (home) {
+        home->node()->SetSiblingIndex(at);
+        home->node()->SetActive(false);  // shown by the caller, so it enables with its roster in place
+      }
+      return home;
+    };
+    BuildOverlay(*parts);
+  });
   return steps;
 }

@@ -17,7 +17,9 @@ void UIController::Start() {
 
 void UIController::CheckHomeUse() {
   const bool useNew = CorvaneSDK::CV_Data::GetIntData("home_new") != 0;
-  HomeUIController* picked = useNew ? HomeUINew : HomeUI;
+  HomeUIController*& slot = useNew ? HomeUINew : HomeUI;
+  if (!slot && buildLayout) slot = buildLayout(useNew);
+  HomeUIController* picked = slot;
   HomeUIController* other = useNew ? HomeUI : HomeUINew;
   if (!picked) {
     Debug::LogError(std::string("The ") + (useNew ? "new" : "classic") + " home layout is missing");

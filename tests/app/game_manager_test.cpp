@@ -30,7 +30,7 @@ TEST_F(AppGameManagerTest, FirstStartBootsThroughTheLoadingScreenToTheRoster) {
   ASSERT_NE(home(), nullptr);
   EXPECT_EQ(home(), gm()->uiController->HomeUINew);
   EXPECT_TRUE(home()->node()->activeInHierarchy());
-  EXPECT_FALSE(gm()->uiController->HomeUI->node()->activeSelf());
+  EXPECT_EQ(gm()->uiController->HomeUI, nullptr) << "only the layout shown is built";
   EXPECT_FALSE(LoadingUI::Instance()->node()->activeSelf());
   // remote and consent were in at once, so the bar ended 3 s after the game scene started
   EXPECT_LT(Time::time(), 4.0);

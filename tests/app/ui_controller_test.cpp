@@ -32,7 +32,7 @@ TEST_F(AppUIControllerTest, HomeNewPicksTheLayoutAndDeactivatesTheOther) {
     HomeUIController* other = c.useNew ? ui->HomeUI : ui->HomeUINew;
     EXPECT_EQ(ui->GetHome(), picked) << c.homeNew;
     EXPECT_TRUE(picked->node()->activeSelf()) << c.homeNew;
-    EXPECT_FALSE(other->node()->activeSelf()) << c.homeNew;
+    EXPECT_TRUE(!other || !other->node()->activeSelf()) << c.homeNew;
   }
 }
 
@@ -40,7 +40,7 @@ TEST_F(AppUIControllerTest, ClassicLayoutWhenTheServedValueIsZero) {
   served["home_new"] = "0";
   ASSERT_TRUE(BootToHome());
   EXPECT_EQ(home(), gm()->uiController->HomeUI);
-  EXPECT_FALSE(gm()->uiController->HomeUINew->node()->activeSelf());
+  EXPECT_EQ(gm()->uiController->HomeUINew, nullptr) << "only the layout shown is built";
 }
 
 TEST_F(AppUIControllerTest, CanvasScaleIsWorldUnitsPerCanvasUnitAtEveryWindowSize) {

@@ -84,7 +84,8 @@ std::shared_ptr<Texture2D> Texture2D::LoadImage(const std::vector<uint8_t>& byte
 std::vector<uint8_t>& Texture2D::Pixels() const {
   if (!_cpuFreed) return _pixels;
   _cpuFreed = false;
-  Debug::LogWarning("Texture: " + name + " was read after its pixels were freed; reloading (mark it readable)");
+  Debug::LogWarning("Texture: " + name +
+                    " was read after its pixels were freed; reloading (mark it readable)");
   SDL_Surface* s = name.empty() ? nullptr : IMG_Load(name.c_str());
   SDL_Surface* rgba = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
   _pixels.assign(static_cast<size_t>(_w) * _h * 4, 0);
@@ -234,8 +235,8 @@ std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
 }
 
 bool Texture2D::SavePng(const std::string& path) const {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(Pixels().data(), _w, _h, 32,
-                                                      _w * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(Pixels().data(), _w, _h, 32, _w * 4, SDL_PIXELFORMAT_RGBA32);
   if (!s) {
     Debug::LogError(std::string("Texture: cannot wrap pixels: ") + SDL_GetError());
     return false;
