@@ -44,6 +44,8 @@ class CharController : public engine::Component {
 
   void Awake() override;
   void Start() override;
+  /// The visit forgets a customer that goes away.
+  void OnDestroy() override;
   /// Fills `hairList` from `hairHolder`.
   void CollectHair();
   /// Puts accessory `itemId` of `accType` on, or takes it off when it is the one worn.

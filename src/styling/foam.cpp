@@ -16,7 +16,7 @@ namespace {
 constexpr float kGateSeconds = 0.05f;
 }
 
-bool MakeFoam(VisitState& visit, FoamPlacement) {
+bool MakeFoam(VisitState& visit) {
   CharController* customer = visit.character;
   if (!customer || !customer->bubbleHolder || !customer->head || !customer->head->face) return false;
   FaceController* face = customer->head->face;

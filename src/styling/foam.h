@@ -4,11 +4,7 @@
 
 class VisitState;
 
-enum class FoamPlacement {
-  /// Under the finger, in world space.
-  AtFinger,
-};
-
-/// Makes one bubble under the customer's bubble holder when the face's gate is open, recycling the oldest
-/// once more than Define::bubbleCount exist, and closes the gate. False when nothing was made.
-bool MakeFoam(VisitState& visit, FoamPlacement placement = FoamPlacement::AtFinger);
+/// Makes one bubble under the finger (in the customer's bubble holder) when the face's gate is open,
+/// recycling the oldest once more than Define::bubbleCount exist, and closes the gate. False when nothing
+/// was made.
+bool MakeFoam(VisitState& visit);

@@ -243,7 +243,7 @@ void HairController::OnTriggerExit2D(Collider2D* other) {
 void HairController::ItemShampoo() {
   VisitState* visit = VisitState::current;
   if (!visit || visit->_typeChoice != ITEM_TYPE::shampoo) return;
-  MakeFoam(*visit, FoamPlacement::AtFinger);
+  MakeFoam(*visit);
 }
 
 void HairController::ItemComb() {
