@@ -44,11 +44,17 @@ bench: build
 bench-check: build
 	@$(BUILD)/salon_bench --check
 
+# every fuzz target runs for FUZZ_SECONDS (default 60) on its seeds in fuzz/corpus/<target>/
+FUZZ_TARGETS = nrbf_reader_fuzz profile_mapping_fuzz preference_file_fuzz remote_answer_fuzz asset_json_fuzz scenario_fuzz
 fuzz: setup
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSALON_FUZZ=ON -DSALON_TESTS=OFF >/dev/null
-	@cmake --build build-fuzz -j$(JOBS) --target nrbf_reader_fuzz
-	@mkdir -p build-fuzz/corpus
-	@build-fuzz/nrbf_reader_fuzz -max_total_time=$${FUZZ_SECONDS:-60} -max_len=4096 build-fuzz/corpus fuzz/corpus/nrbf_reader
+	@cmake --build build-fuzz -j$(JOBS) --target $(FUZZ_TARGETS)
+	@set -e; for t in $(FUZZ_TARGETS); do \
+	  seeds=fuzz/corpus/$${t%_fuzz}; mkdir -p build-fuzz/corpus/$$t; \
+	  echo "== $$t ($${FUZZ_SECONDS:-60} s)"; \
+	  build-fuzz/$$t -max_total_time=$${FUZZ_SECONDS:-60} -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+	    -print_final_stats=1 build-fuzz/corpus/$$t $$seeds; \
+	done
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,5 +1,8 @@
 #include "app/command_line.h"
 
+#include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -23,6 +26,22 @@ const char* CommandLineUsage() {
          "  --demo                  boot the engine demonstration scene instead of the game\n";
 }
 
+namespace {
+
+// Largest output side: the biggest texture the renderer is asked for.
+constexpr std::uint64_t kMaxSide = 16384;
+
+bool ParseWhole(const std::string& v, std::uint64_t max, std::uint64_t* out) {
+  if (v.empty() || v.size() > 20 || v.find_first_not_of("0123456789") != std::string::npos) return false;
+  errno = 0;
+  unsigned long long n = std::strtoull(v.c_str(), nullptr, 10);
+  if (errno == ERANGE || n > max) return false;
+  *out = n;
+  return true;
+}
+
+}  // namespace
+
 bool ParseCommandLine(int argc, char** argv, CommandLine* o, std::string* error) {
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -34,18 +53,17 @@ bool ParseCommandLine(int argc, char** argv, CommandLine* o, std::string* error)
       *dst = argv[++i];
       return true;
     };
-    auto number = [&](long long* dst) {
+    // a whole number from 0 to `max`; digits only, so nothing wraps or is cut
+    auto number = [&](std::uint64_t max, std::uint64_t* dst) {
       std::string v;
       if (!value(&v)) return false;
-      char* end = nullptr;
-      *dst = std::strtoll(v.c_str(), &end, 10);
-      if (v.empty() || *end != '\0' || *dst < 0) {
-        *error = a + " needs a whole number, not '" + v + "'";
+      if (!ParseWhole(v, max, dst)) {
+        *error = a + " needs a whole number from 0 to " + std::to_string(max) + ", not '" + v + "'";
         return false;
       }
       return true;
     };
-    long long n = 0;
+    std::uint64_t n = 0;
     std::string s;
     if (a == "--headless")
       o->headless = true;
@@ -81,21 +99,22 @@ bool ParseCommandLine(int argc, char** argv, CommandLine* o, std::string* error)
       }
       o->settings.push_back(s);
     } else if (a == "--seed") {
-      if (!number(&n)) return false;
-      o->seed = static_cast<std::uint64_t>(n);
+      if (!number(UINT64_MAX, &n)) return false;
+      o->seed = n;
     } else if (a == "--frames") {
-      if (!number(&n)) return false;
+      if (!number(LONG_MAX, &n)) return false;
       o->frames = static_cast<long>(n);
     } else if (a == "--size") {
       if (!value(&s)) return false;
-      int w = 0, h = 0;
-      char x = 0;
-      if (std::sscanf(s.c_str(), "%d%c%d", &w, &x, &h) != 3 || x != 'x' || w <= 0 || h <= 0) {
-        *error = "--size needs WxH, not '" + s + "'";
+      size_t x = s.find('x');
+      std::uint64_t w = 0, h = 0;
+      if (x == std::string::npos || !ParseWhole(s.substr(0, x), kMaxSide, &w) ||
+          !ParseWhole(s.substr(x + 1), kMaxSide, &h) || w == 0 || h == 0) {
+        *error = "--size needs WxH, each from 1 to " + std::to_string(kMaxSide) + ", not '" + s + "'";
         return false;
       }
-      o->width = w;
-      o->height = h;
+      o->width = static_cast<int>(w);
+      o->height = static_cast<int>(h);
     } else {
       *error = "unknown option " + a;
       return false;

@@ -10,6 +10,7 @@
 #include "engine/render/sprite.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/text_asset.h"
+#include "engine/storage/json_limits.h"
 
 using engine::Resources;
 
@@ -84,7 +85,7 @@ void GameReference::LoadSprayColors() {
   sprayColorList.assign(12, engine::Color::white());
   auto t = Resources::Load<engine::TextAsset>("Json/HairColors");
   if (!t) return;
-  nlohmann::json j = nlohmann::json::parse(t->text, nullptr, false);
+  nlohmann::json j = engine::ParseJsonLimited(t->text);
   if (!j.is_array()) {
     engine::Debug::LogError("Json/HairColors is not a list of colours");
     return;

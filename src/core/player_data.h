@@ -32,6 +32,8 @@ struct PlayerData {
   Ints listCharPriority, listCharHomeLock;
 
   /// The 40 members in file order, under the class name "PlayerData".
+  bool operator==(const PlayerData&) const = default;
+
   engine::NrbfObject ToNrbf(const std::string& libraryName) const;
   /// The record with its members matched by name (unknown ones skipped with a log line, absent ones at
   /// the record's defaults); nothing, with the reason in *why, for another class, a member of the wrong

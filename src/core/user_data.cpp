@@ -7,6 +7,7 @@
 #include "core/save_system.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/debug_log.h"
+#include "engine/storage/json_limits.h"
 #include "services/cv_data.h"
 
 using engine::Debug;
@@ -214,7 +215,7 @@ void UserData::ResetVideoRewardData() {
 // A remote list is an object with one integer-array member; anything else leaves the list as it was.
 static std::optional<std::vector<int>> ParseIdList(const std::string& json, const char* member,
                                                    const char* var) {
-  nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
+  nlohmann::json j = engine::ParseJsonLimited(json);
   if (j.is_discarded() || !j.is_object() || !j.contains(member) || !j[member].is_array()) {
     Debug::LogWarning(std::string("Remote value ") + var + " is not an object with an integer list " +
                       member + "; keeping the current list");

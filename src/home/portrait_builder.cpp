@@ -6,9 +6,11 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/platform/debug_log.h"
 #include "engine/render/sprite.h"
+#include "engine/resources/json_fields.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/text_asset.h"
 #include "engine/scene/node.h"
+#include "engine/storage/json_limits.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask_2d.h"
@@ -35,38 +37,10 @@ constexpr float kHairAbove = 330;
 constexpr float kBackSplit = 0.2f;
 constexpr float kBackStretch = 1.8f;
 
-// What the roster needs from a customer's data file.
-struct CustomerLook {
-  std::string name, back, front, clothes;
-  float neckDrop = 370;  // pixels from the face centre down to the clothes' neck hole
-};
-
 CustomerLook ReadLook(int faceId) {
-  CustomerLook look;
-  const std::string dir = "Head/char" + std::to_string(faceId + 1) + "/";
-  look.back = dir + "portraitBack";
-  look.front = dir + "portraitFront";
-  auto asset = Resources::Load<TextAsset>(GameReference::CharacterPath(faceId));
-  if (!asset) return look;
-  nlohmann::json j = nlohmann::json::parse(asset->text, nullptr, false);
-  if (!j.is_object()) {
-    Debug::LogWarning(GameReference::CharacterPath(faceId) +
-                      " is not a customer record; portrait left plain");
-    return look;
-  }
-  look.name = j.value("name", "");
-  if (j.contains("portrait") && j["portrait"].is_object()) {
-    look.back = j["portrait"].value("back", look.back);
-    look.front = j["portrait"].value("front", look.front);
-  }
-  if (j.contains("clothes") && j["clothes"].is_object()) {
-    look.clothes = j["clothes"].value("sprite", "");
-    auto face = j.value("face", nlohmann::json::object());
-    auto fp = face.value("position", std::vector<float>{0, 3.5f});
-    auto cp = j["clothes"].value("position", std::vector<float>{0, -0.2f});
-    if (fp.size() == 2 && cp.size() == 2) look.neckDrop = (fp[1] - cp[1]) * 100;
-  }
-  return look;
+  const std::string source = GameReference::CharacterPath(faceId);
+  auto asset = Resources::Load<TextAsset>(source);
+  return ParseCustomerLook(asset ? asset->text : "{}", faceId, source);
 }
 
 Image* Layer(const std::string& name, Node* parent, const std::string& path, Vector2 centre, Vector2 size) {
@@ -117,6 +91,32 @@ void BuildSelfieLayers(Node* window, Vector2 inner) {
 }
 
 }  // namespace
+
+CustomerLook ParseCustomerLook(const std::string& text, int faceId, const std::string& source) {
+  CustomerLook look;
+  const std::string dir = "Head/char" + std::to_string(faceId + 1) + "/";
+  look.back = dir + "portraitBack";
+  look.front = dir + "portraitFront";
+  std::string why = "is not a customer record";
+  nlohmann::json j = ParseJsonLimited(text, &why);
+  if (!j.is_object()) {
+    Debug::LogWarning(source + " " + why + "; portrait left plain");
+    return look;
+  }
+  look.name = JsonString(j, "name", "", source);
+  if (const nlohmann::json* portrait = JsonObject(j, "portrait", source)) {
+    look.back = JsonString(*portrait, "back", look.back, source);
+    look.front = JsonString(*portrait, "front", look.front, source);
+  }
+  if (const nlohmann::json* clothes = JsonObject(j, "clothes", source)) {
+    look.clothes = JsonString(*clothes, "sprite", "", source);
+    const nlohmann::json* face = JsonObject(j, "face", source);
+    auto fp = JsonFloats(face ? *face : nlohmann::json::object(), "position", {0, 3.5f}, source);
+    auto cp = JsonFloats(*clothes, "position", {0, -0.2f}, source);
+    look.neckDrop = (fp[1] - cp[1]) * 100;
+  }
+  return look;
+}
 
 void PreloadPortraitArt(int faceId) {
   if (faceId == HomeItemController::kSelfieId) return;

@@ -16,6 +16,17 @@ class Node;
 class HomeItemController;
 class HomeUIController;
 
+/// What a card needs from a customer's data file.
+struct CustomerLook {
+  std::string name, back, front, clothes;
+  /// Pixels from the face centre down to the clothes' neck hole.
+  float neckDrop = 370;
+};
+
+/// Reads customer `faceId`'s look from the JSON text of its data file; a member of the wrong type keeps its
+/// default with a log line naming `source`.
+CustomerLook ParseCustomerLook(const std::string& text, int faceId, const std::string& source);
+
 /// How the cards of one layout look.
 struct PortraitStyle {
   /// Card size, canvas units.

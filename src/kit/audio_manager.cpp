@@ -8,9 +8,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/platform/debug_log.h"
 #include "engine/platform/random.h"
+#include "engine/resources/json_fields.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/text_asset.h"
 #include "engine/scene/node.h"
+#include "engine/storage/json_limits.h"
 #include "engine/storage/player_prefs.h"
 
 using engine::AudioSource;
@@ -25,27 +27,32 @@ static bool IsMusic(const std::string& n) {
 void AudioManager::LoadSoundTable() {
   soundList.clear();
   auto t = Resources::Load<engine::TextAsset>("Sounds/SoundTable");
-  if (!t) return;
-  nlohmann::json j = nlohmann::json::parse(t->text, nullptr, false);
+  if (t) soundList = ParseSoundTable(t->text, "Sounds/SoundTable");
+}
+
+std::vector<Sound> AudioManager::ParseSoundTable(const std::string& text, const std::string& source) {
+  std::vector<Sound> out;
+  std::string why = "is not a list of sound records";
+  nlohmann::json j = engine::ParseJsonLimited(text, &why);
   if (!j.is_array()) {
-    engine::Debug::LogError("Sounds/SoundTable is not a list of sound records");
-    return;
+    engine::Debug::LogError(source + " " + why);
+    return out;
   }
   for (auto& r : j) {
-    if (!r.is_object() || !r.contains("name") || !r["name"].is_string() || !r.contains("clip") ||
-        !r["clip"].is_string()) {
-      engine::Debug::LogWarning("Sounds/SoundTable: skipped a row without name and clip");
+    Sound s;
+    s.name = engine::JsonString(r, "name", "", source);
+    std::string clip = engine::JsonString(r, "clip", "", source);
+    if (s.name.empty() || clip.empty()) {
+      engine::Debug::LogWarning(source + ": skipped a row without name and clip");
       continue;
     }
-    Sound s;
-    s.name = r["name"].get<std::string>();
-    std::string clip = r["clip"].get<std::string>();
     s.clipName = clip.rfind("Sounds/", 0) == 0 ? clip.substr(7) : clip;
-    s.volumn = r.value("volume", 1.0f);
-    s.pitch = r.value("pitch", 1.0f);
-    s.loop = r.value("loop", false);
-    soundList.push_back(std::move(s));
+    s.volumn = engine::JsonFloat(r, "volume", 1.0f, source);
+    s.pitch = engine::JsonFloat(r, "pitch", 1.0f, source);
+    s.loop = engine::JsonBool(r, "loop", false, source);
+    out.push_back(std::move(s));
   }
+  return out;
 }
 
 void AudioManager::Awake() {

@@ -35,6 +35,9 @@ class AudioManager : public engine::Component {
   /// Reads the sound table ("Sounds/SoundTable") into soundList; rows that are not records are skipped with a
   /// log line.
   void LoadSoundTable();
+  /// The rows of a sound table's JSON text; a row with wrong types is skipped or keeps defaults, with a log
+  /// line naming `source`.
+  static std::vector<Sound> ParseSoundTable(const std::string& text, const std::string& source);
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

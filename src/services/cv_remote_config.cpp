@@ -5,6 +5,7 @@
 #include "engine/platform/debug_log.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/text_asset.h"
+#include "engine/storage/json_limits.h"
 
 namespace CorvaneSDK {
 
@@ -16,9 +17,10 @@ std::shared_ptr<const CV_RemoteConfig> CV_RemoteConfig::Load(const std::string& 
 
 std::shared_ptr<const CV_RemoteConfig> CV_RemoteConfig::Parse(const std::string& json,
                                                               const std::string& source) {
-  nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
-  if (j.is_discarded() || !j.is_array()) {
-    engine::Debug::LogError("Remote config declarations " + source + " are not a JSON array");
+  std::string why = "is not a JSON array";
+  nlohmann::json j = engine::ParseJsonLimited(json, &why);
+  if (!j.is_array()) {
+    engine::Debug::LogError("Remote config declarations " + source + " are refused: the document " + why);
     return nullptr;
   }
   auto config = std::make_shared<CV_RemoteConfig>();

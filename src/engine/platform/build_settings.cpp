@@ -1,9 +1,10 @@
 #include "engine/platform/build_settings.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/platform/debug_log.h"
+#include "engine/storage/file_read.h"
+#include "engine/storage/json_limits.h"
 
 namespace engine {
 
@@ -12,14 +13,15 @@ nlohmann::json g_settings = nlohmann::json::object();
 }
 
 void BuildSettings::Load(const std::string& path) {
-  std::ifstream f(path);
-  if (!f) {
-    Debug::LogWarning("Build settings not found: " + path);
+  FileRead file = ReadWholeFile(path, kAssetJsonMaxBytes);
+  if (!file.ok()) {
+    Debug::LogWarning("Build settings not read: " + path + " " + file.why);
     return;
   }
-  nlohmann::json j = nlohmann::json::parse(f, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    Debug::LogError("Build settings are not a JSON object: " + path);
+  std::string why = "is not a JSON object";
+  nlohmann::json j = ParseJsonLimited(file.text(), &why);
+  if (!j.is_object()) {
+    Debug::LogError("Build settings are refused: " + path + " " + why);
     return;
   }
   g_settings = std::move(j);
@@ -61,7 +63,7 @@ bool BuildSettings::Override(const std::string& assignment) {
   size_t eq = assignment.find('=');
   if (eq == std::string::npos || eq == 0) return false;
   std::string key = assignment.substr(0, eq), text = assignment.substr(eq + 1);
-  nlohmann::json v = nlohmann::json::parse(text, nullptr, false);
+  nlohmann::json v = ParseJsonLimited(text);
   g_settings[key] = v.is_discarded() ? nlohmann::json(text) : v;
   return true;
 }

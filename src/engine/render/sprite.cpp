@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/debug_log.h"
+#include "engine/storage/file_read.h"
+#include "engine/storage/json_limits.h"
 
 namespace engine {
 
@@ -39,11 +40,12 @@ bool ReadNumbers(const nlohmann::json& j, const char* key, float (&out)[N], cons
 
 // Applies the sidecar's settings; every key is optional and a bad one keeps its default.
 void ApplySidecar(Sprite& s, const std::string& file) {
-  std::ifstream in(file);
-  if (!in) return;  // no sidecar: defaults
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    Debug::LogWarning(file + ": not a JSON object; sprite defaults used");
+  FileRead read = ReadWholeFile(file, kAssetJsonMaxBytes);
+  if (read.missing()) return;  // no sidecar: defaults
+  std::string why = read.ok() ? "is not a JSON object" : read.why;
+  nlohmann::json j = read.ok() ? ParseJsonLimited(read.text(), &why) : nlohmann::json();
+  if (!j.is_object()) {
+    Debug::LogWarning(file + " " + why + "; sprite defaults used");
     return;
   }
   if (j.contains("ppu")) {

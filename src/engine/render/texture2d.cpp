@@ -3,12 +3,15 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/platform/debug_log.h"
 #include "engine/render/graphics.h"
 #include "engine/render/jpeg_encoder.h"
+#include "engine/render/picture_header.h"
 #include "engine/render/render_texture.h"
+#include "engine/storage/file_read.h"
 
 namespace engine {
 
@@ -67,18 +70,40 @@ std::shared_ptr<Texture2D> Texture2D::FromSurface(SDL_Surface* s) {
 }
 
 std::shared_ptr<Texture2D> Texture2D::LoadPng(const std::string& file) {
-  auto tex = FromSurfaceOwned(IMG_Load(file.c_str()), file);
+  FileRead read = ReadWholeFile(file, kPictureMaxBytes);
+  if (!read.ok()) {
+    Debug::LogError("Texture: cannot read " + file + ": it " + read.why);
+    return nullptr;
+  }
+  auto tex = Decode(read.bytes, file);
   if (tex) tex->name = file;
   return tex;
 }
 
 std::shared_ptr<Texture2D> Texture2D::LoadImage(const std::vector<uint8_t>& bytes) {
+  return Decode(bytes, "image bytes");
+}
+
+std::shared_ptr<Texture2D> Texture2D::Decode(const std::vector<uint8_t>& bytes, const std::string& what) {
   if (bytes.empty()) {
-    Debug::LogError("Texture: no image bytes");
+    Debug::LogError("Texture: no image bytes in " + what);
+    return nullptr;
+  }
+  // the header is checked first: the decoder would allocate whatever size it claims
+  auto size = ReadPictureSize(bytes.data(), bytes.size());
+  if (!size) {
+    Debug::LogError("Texture: " + what + " is not a PNG or JPEG picture");
+    return nullptr;
+  }
+  if (size->width <= 0 || size->height <= 0 || size->width > kPictureMaxSide ||
+      size->height > kPictureMaxSide || bytes.size() > static_cast<size_t>(INT32_MAX)) {
+    Debug::LogError("Texture: " + what + " claims " + std::to_string(size->width) + "x" +
+                    std::to_string(size->height) + " pixels, over the limit of " +
+                    std::to_string(kPictureMaxSide) + " a side; not decoded");
     return nullptr;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  return FromSurfaceOwned(IMG_Load_RW(rw, 1), "image bytes");
+  return FromSurfaceOwned(IMG_Load_RW(rw, 1), what);
 }
 
 std::vector<uint8_t>& Texture2D::Pixels() const {

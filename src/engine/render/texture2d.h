@@ -86,6 +86,9 @@ class Texture2D {
   unsigned version() const { return _version; }
 
  private:
+  // PNG or JPEG bytes to a texture, refusing a header over kPictureMaxSide before decoding.
+  static std::shared_ptr<Texture2D> Decode(const std::vector<uint8_t>& bytes, const std::string& what);
+
   Texture2D(int w, int h, std::vector<uint8_t> pixels);
   size_t Offset(int x, int y) const { return (static_cast<size_t>(_h - 1 - y) * _w + x) * 4; }
   void ReleaseSdl();

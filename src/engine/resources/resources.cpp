@@ -1,9 +1,7 @@
 #include "engine/resources/resources.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/platform/debug_log.h"
@@ -11,6 +9,7 @@
 #include "engine/resources/resource_cache.h"
 #include "engine/resources/text_asset.h"
 #include "engine/scene/prefab.h"
+#include "engine/storage/file_read.h"
 
 namespace engine {
 
@@ -53,12 +52,14 @@ std::shared_ptr<TextAsset> Resources::Load<TextAsset>(const std::string& path) {
       Debug::LogWarning("Resource not found: " + path);
       return nullptr;
     }
-    std::ifstream f(*file, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
+    FileRead read = ReadWholeFile(*file, kAssetJsonMaxBytes);
+    if (!read.ok()) {
+      Debug::LogError("Resource " + path + " not loaded: " + *file + " " + read.why);
+      return nullptr;
+    }
     auto t = std::make_shared<TextAsset>();
     t->name = fs::path(path).filename().string();
-    t->text = ss.str();
+    t->text = read.text();
     return t;
   });
 }

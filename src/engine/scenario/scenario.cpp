@@ -1,5 +1,7 @@
 #include "engine/scenario/scenario.h"
 
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -7,36 +9,65 @@ namespace engine {
 
 namespace {
 
-bool IsNumber(const std::string& s) {
+// Longest wait or movement a step may ask for: ten minutes of game time (36000 frames). Anything longer is
+// a typing slip that would keep a headless run going for hours.
+constexpr double kMaxStepSeconds = 600;
+constexpr long kMaxStepFrames = 36000;
+// Coordinates far outside the reference canvas are slips too.
+constexpr double kMaxCoordinate = 100000;
+
+bool ParseFinite(const std::string& s, double* out) {
   if (s.empty()) return false;
+  errno = 0;
   char* end = nullptr;
-  std::strtod(s.c_str(), &end);
-  return end && *end == '\0';
+  double d = std::strtod(s.c_str(), &end);
+  if (!end || *end != '\0' || errno == ERANGE || !std::isfinite(d)) return false;
+  *out = d;
+  return true;
+}
+
+bool IsNumber(const std::string& s) {
+  double d;
+  return ParseFinite(s, &d) && std::fabs(d) <= kMaxCoordinate;
+}
+
+bool IsSeconds(const std::string& s) {
+  double d;
+  return ParseFinite(s, &d) && d >= 0 && d <= kMaxStepSeconds;
 }
 
 bool IsDuration(const std::string& s) {
-  if (!s.empty() && s.back() == 'f') return IsNumber(s.substr(0, s.size() - 1));
-  return IsNumber(s);
+  if (!s.empty() && s.back() == 'f') {
+    std::string digits = s.substr(0, s.size() - 1);
+    if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos)
+      return false;
+    return std::stol(digits) <= kMaxStepFrames;
+  }
+  return IsSeconds(s);
 }
+
+const std::string kDurationRule = "(0 to 600 seconds, or 0f to 36000f frames)";
 
 // verb -> the check of its arguments; empty string means fine
 std::string Check(const ScenarioStep& st) {
   const auto& a = st.args;
-  auto numbers = [&](size_t from, size_t n) {
+  // n numbers from `from`; with `timed`, the last one is seconds
+  auto numbers = [&](size_t from, size_t n, bool timed = false) {
     if (a.size() != from + n) return false;
     for (size_t i = from; i < a.size(); ++i)
-      if (!IsNumber(a[i])) return false;
+      if (timed && i + 1 == a.size() ? !IsSeconds(a[i]) : !IsNumber(a[i])) return false;
     return true;
   };
   if (st.verb == "wait")
-    return a.size() == 1 && IsDuration(a[0]) ? "" : "wait takes one duration (seconds, or frames with f)";
+    return a.size() == 1 && IsDuration(a[0]) ? "" : "wait takes one duration " + kDurationRule;
   if (st.verb == "tap" || st.verb == "press") {
     if (a.size() == 1 && a[0].size() > 1 && a[0][0] == '@') return "";
     return numbers(0, 2) ? "" : st.verb + " takes x y or @node/path";
   }
-  if (st.verb == "move") return numbers(0, 3) || numbers(0, 2) ? "" : "move takes x y [seconds]";
+  if (st.verb == "move")
+    return numbers(0, 3, true) || numbers(0, 2) ? "" : "move takes x y [seconds] " + kDurationRule;
   if (st.verb == "release") return a.empty() ? "" : "release takes nothing";
-  if (st.verb == "drag") return numbers(0, 5) ? "" : "drag takes x1 y1 x2 y2 seconds";
+  if (st.verb == "drag") return numbers(0, 5, true) ? "" : "drag takes x1 y1 x2 y2 seconds " + kDurationRule;
   if (st.verb == "shot") {
     if (a.size() != 1) return "shot takes one file name";
     const std::string& f = a[0];
@@ -91,6 +122,8 @@ ScenarioParse ParseScenario(const std::string& text) {
     }
     out.steps.push_back(std::move(st));
   }
+  // a scenario without steps would leave a headless run going forever
+  if (out.steps.empty()) out.error = "line " + std::to_string(n) + ": the scenario has no steps";
   return out;
 }
 

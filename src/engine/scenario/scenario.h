@@ -8,7 +8,8 @@
 //   expect pref TotalHeart 57
 //   expect node Canvas/HomeUI active|inactive|exists|missing
 //   expect log Save not found!!   (a log line containing the text, since the start)
-// Blank lines and lines starting with # are ignored.
+// Blank lines and lines starting with # are ignored. Numbers are finite; waits and movements last at most
+// 600 s (36000 frames); a scenario without a step is refused.
 #pragma once
 #include <optional>
 #include <string>
