@@ -5,9 +5,12 @@
 #include <cstdlib>
 
 #include "core/player_data.h"
+#include "engine/platform/debug_log.h"
 #include "engine/storage/nrbf.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static bool quiet = (engine::Debug::SetEcho(false), true);
+  (void)quiet;
   auto obj = engine::ReadNrbf(data, size);
   if (!obj) return 0;
   auto first = PlayerData::FromNrbf(*obj);

@@ -16,6 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (data[0] & 1)
     (void)engine::DesktopRemoteConfigService::ParseServed(text);
   else
-    (void)CV_RemoteConfig::Parse(text, "fuzz");
+    (void)CorvaneSDK::CV_RemoteConfig::Parse(text, "fuzz");
   return 0;
 }

@@ -11,10 +11,12 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/resources/json_fields.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/text_asset.h"
 #include "engine/scene/node.h"
 #include "engine/scene/prefab.h"
+#include "engine/storage/json_limits.h"
 #include "engine/time/node_tweens.h"
 #include "engine/time/sequence.h"
 #include "styling/bubble_controller.h"
@@ -215,9 +217,11 @@ bool IsCustomerId(int id) {
 }
 
 CharController* BuildCustomerFromText(const std::string& text, const std::string& source, Node* parent) {
-  json data = json::parse(text, nullptr, false);
-  if (data.is_discarded() || !data.is_object() || data.value("format", 0) != kFormat) {
-    Debug::LogError("Customer data " + source + " is not a customer description (format 1)");
+  std::string why;
+  json data = ParseJsonLimited(text, &why);
+  if (!data.is_object() || JsonInt(data, "format", 0, source) != kFormat) {
+    Debug::LogError("Customer data " + source + " is not a customer description (format 1)" +
+                    (why.empty() ? "" : ": it " + why));
     return nullptr;
   }
   Node* made = nullptr;

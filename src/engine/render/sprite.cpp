@@ -45,7 +45,7 @@ void ApplySidecar(Sprite& s, const std::string& file) {
   std::string why = read.ok() ? "is not a JSON object" : read.why;
   nlohmann::json j = read.ok() ? ParseJsonLimited(read.text(), &why) : nlohmann::json();
   if (!j.is_object()) {
-    Debug::LogWarning(file + " " + why + "; sprite defaults used");
+    Debug::LogWarning(file + ": " + why + "; sprite defaults used");
     return;
   }
   if (j.contains("ppu")) {

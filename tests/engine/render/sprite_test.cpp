@@ -85,11 +85,14 @@ TEST_F(RenderSpriteTest, SheetTilesRunLeftToRightFromTheTopRow) {
 
 TEST_F(RenderSpriteTest, BadSidecarValuesAreLoggedAndSkipped) {
   struct Case {
-    const char* meta;
+    std::string meta;
     const char* line;
   };
   const Case cases[] = {
-      {"{not json", "not a JSON object; sprite defaults used"},
+      {"{not json", "is not valid JSON; sprite defaults used"},
+      {"[1, 2]", "is not a JSON object; sprite defaults used"},
+      {std::string(100000, '[') + std::string(100000, ']'),
+       "nests deeper than 64 levels; sprite defaults used"},
       {R"({"ppu": -3})", "\"ppu\" must be a positive number; ignored"},
       {R"({"pivot": [0.5]})", "\"pivot\" needs 2 numbers; ignored"},
       {R"({"border": [1, 2, "x", 4]})", "\"border\" needs numbers; ignored"},
@@ -99,7 +102,7 @@ TEST_F(RenderSpriteTest, BadSidecarValuesAreLoggedAndSkipped) {
   };
   int i = 0;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.meta);
+    SCOPED_TRACE(c.meta.substr(0, 40));
     const std::string png = Write("bad" + std::to_string(i++), 8, 8, c.meta);
     Debug::BeginCapture();
     auto s = Sprite::LoadFromFile(png);

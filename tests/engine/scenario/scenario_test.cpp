@@ -22,15 +22,28 @@ TEST(ScenarioParse, GoodLinesParseAndTheFirstBadLineIsNamed) {
   EXPECT_EQ(ok.steps.back().rest, "Save not found!!");
   EXPECT_EQ(ok.steps[0].line, 3);
   struct Bad {
-    const char* text;
-    const char* error;
+    std::string text;
+    std::string error;
   };
-  for (Bad b : {Bad{"wait\n", "line 1: wait takes one duration (seconds, or frames with f)"},
+  const std::string waitRule = "wait takes one duration (0 to 600 seconds, or 0f to 36000f frames)";
+  for (Bad b : {Bad{"wait\n", "line 1: " + waitRule},
+                // waits that would never end, or wrap
+                Bad{"wait nan\n", "line 1: " + waitRule}, Bad{"wait 1\nwait 1e308\n", "line 2: " + waitRule},
+                Bad{"wait inf\n", "line 1: " + waitRule}, Bad{"wait -1\n", "line 1: " + waitRule},
+                Bad{"wait 601\n", "line 1: " + waitRule}, Bad{"wait 4294967297f\n", "line 1: " + waitRule},
+                Bad{"wait 36001f\n", "line 1: " + waitRule}, Bad{"wait -5f\n", "line 1: " + waitRule},
+                Bad{"move 3 4 1e308\n",
+                    "line 1: move takes x y [seconds] (0 to 600 seconds, or 0f to 36000f frames)"},
+                Bad{"tap nan 5\n", "line 1: tap takes x y or @node/path"},
+                // nothing to run
+                Bad{"", "line 0: the scenario has no steps"},
+                Bad{"# only words\n\n", "line 2: the scenario has no steps"},
                 Bad{"wait 1\ntap 5\n", "line 2: tap takes x y or @node/path"},
                 Bad{"jump 1 2\n", "line 1: unknown step 'jump'"},
                 Bad{"shot ../x.png\n", "line 1: shot takes a plain file name ending in .png"},
                 Bad{"expect node A sleeping\n", "line 1: expect node PATH active|inactive|exists|missing"},
-                Bad{"drag 1 2 3 4\n", "line 1: drag takes x1 y1 x2 y2 seconds"}}) {
+                Bad{"drag 1 2 3 4\n",
+                    "line 1: drag takes x1 y1 x2 y2 seconds (0 to 600 seconds, or 0f to 36000f frames)"}}) {
     auto r = ParseScenario(b.text);
     EXPECT_EQ(r.error, b.error) << b.text;
     EXPECT_TRUE(r.steps.empty());
