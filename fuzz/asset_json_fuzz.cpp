@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/audio_manager.h"
+#include "kit/audio_manager.h"
 #include "engine/frame_loop.h"
 #include "engine/platform/debug_log.h"
 #include "engine/render/picture_header.h"

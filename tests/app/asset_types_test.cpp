@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/audio_manager.h"
+#include "kit/audio_manager.h"
 #include "engine/platform/debug_log.h"
 #include "engine_fixture.h"
 #include "home/portrait_builder.h"

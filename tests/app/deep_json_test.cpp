@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "app/audio_manager.h"
+#include "kit/audio_manager.h"
 #include "engine/platform/build_settings.h"
 #include "engine/platform/debug_log.h"
 #include "engine/platform/services/desktop_consent_service.h"

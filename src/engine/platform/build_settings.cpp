@@ -1,27 +1,51 @@
 #include "engine/platform/build_settings.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/platform/debug_log.h"
-#include "engine/storage/file_read.h"
-#include "engine/storage/json_limits.h"
 
 namespace engine {
 
 namespace {
 nlohmann::json g_settings = nlohmann::json::object();
+constexpr std::uintmax_t kMaxBytes = 1u << 20;
+constexpr int kMaxDepth = 64;
+
+// Parses without keeping anything nested deeper than kMaxDepth (copying or dumping such a value would
+// overflow the stack); `tooDeep` says whether something was left out.
+nlohmann::json ParseShallow(const std::string& text, bool* tooDeep) {
+  auto keep = [tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+    if (depth <= kMaxDepth) return true;
+    *tooDeep = true;
+    return false;
+  };
+  return nlohmann::json::parse(text, keep, false);
 }
+}  // namespace
 
 void BuildSettings::Load(const std::string& path) {
-  FileRead file = ReadWholeFile(path, kAssetJsonMaxBytes);
-  if (!file.ok()) {
-    Debug::LogWarning("Build settings not read: " + path + " " + file.why);
+  // this folder sits below the storage helpers, so the checks are made here: a regular file of a sane size
+  std::error_code ec;
+  auto size = std::filesystem::file_size(path, ec);
+  if (ec || !std::filesystem::is_regular_file(path, ec) || size > kMaxBytes) {
+    Debug::LogWarning("Build settings not read: " + path +
+                      (ec ? " does not exist" : " is not a regular file under 1 MB"));
     return;
   }
-  std::string why = "is not a JSON object";
-  nlohmann::json j = ParseJsonLimited(file.text(), &why);
-  if (!j.is_object()) {
-    Debug::LogError("Build settings are refused: " + path + " " + why);
+  std::string text;
+  try {  // a read error throws from the stream buffer
+    std::ifstream f(path, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  } catch (const std::exception& e) {
+    Debug::LogWarning("Build settings not read: " + path + ": " + e.what());
+    return;
+  }
+  bool tooDeep = false;
+  nlohmann::json j = ParseShallow(text, &tooDeep);
+  if (j.is_discarded() || !j.is_object() || tooDeep) {
+    Debug::LogError("Build settings are refused: " + path +
+                    (tooDeep ? " nests deeper than 64 levels" : " is not a JSON object"));
     return;
   }
   g_settings = std::move(j);
@@ -63,8 +87,9 @@ bool BuildSettings::Override(const std::string& assignment) {
   size_t eq = assignment.find('=');
   if (eq == std::string::npos || eq == 0) return false;
   std::string key = assignment.substr(0, eq), text = assignment.substr(eq + 1);
-  nlohmann::json v = ParseJsonLimited(text);
-  g_settings[key] = v.is_discarded() ? nlohmann::json(text) : v;
+  bool tooDeep = false;
+  nlohmann::json v = ParseShallow(text, &tooDeep);
+  g_settings[key] = v.is_discarded() || tooDeep ? nlohmann::json(text) : v;
   return true;
 }
 
