@@ -8,7 +8,12 @@
 #include "engine/platform/services/desktop_analytics_service.h"
 #include "engine/platform/services/desktop_attribution_service.h"
 #include "engine/platform/services/desktop_consent_service.h"
+#include "engine/platform/services/desktop_device_camera.h"
+#include "engine/platform/services/desktop_gallery_service.h"
 #include "engine/platform/services/desktop_remote_config_service.h"
+#include "engine/platform/services/desktop_share_service.h"
+#include "engine/platform/services/desktop_store_review_service.h"
+#include "engine/platform/services/platform_services.h"
 #include "engine/scene/node.h"
 #include "services/consent_form_overlay.h"
 #include "services/consent_manager.h"
@@ -18,8 +23,10 @@
 #include "services/house_video_overlay.h"
 #include "services/mediation_manager.h"
 #include "services/remote_services_manager.h"
+#include "services/review_sheet_overlay.h"
 #include "services/rewarded.h"
 #include "services/sdk_manager.h"
+#include "services/share_sheet_overlay.h"
 
 using engine::BuildSettings;
 
@@ -65,6 +72,15 @@ void ServicesLayer::InstallDesktopServices(const ServicesOptions& o) {
   consent.storePath = data + "/consent.json";
   CV_Services::SetConsent(std::make_shared<engine::DesktopConsentService>(
       consent, std::make_shared<ConsentFormOverlayPresenter>()));
+
+  engine::PlatformServices::SetCamera(std::make_shared<engine::DesktopDeviceCamera>());
+  // a run with its own data folder keeps its pictures there, away from the user's own
+  engine::PlatformServices::SetGallery(std::make_shared<engine::DesktopGalleryService>(
+      engine::Application::dataDirOverridden() ? data + "/Pictures" : ""));
+  engine::PlatformServices::SetShare(
+      std::make_shared<engine::DesktopShareService>(std::make_shared<ShareSheetOverlayPresenter>()));
+  engine::PlatformServices::SetStoreReview(
+      std::make_shared<engine::DesktopStoreReviewService>(std::make_shared<ReviewSheetOverlayPresenter>()));
 }
 
 void ServicesLayer::CreateManagers() {
@@ -86,10 +102,12 @@ void ServicesLayer::Boot(const ServicesOptions& options) {
 
 void ServicesLayer::Shutdown() {
   CV_Services::Reset();
+  engine::PlatformServices::Reset();  // a playing camera closes its device
 }
 
 void ServicesLayer::ResetForTests() {
   CV_Services::Reset();
+  engine::PlatformServices::Reset();
   RemoteServicesManager::ResetStatics();
   RemoteServicesManager::ResetAll();
   SDKManager::ResetAll();

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/platform/debug_log.h"
@@ -36,6 +38,10 @@ std::string Ensure(const std::string& dir) {
   return dir;
 }
 }  // namespace
+
+bool Application::dataDirOverridden() {
+  return !g.dataDir.empty();
+}
 
 std::string Application::persistentDataPath() {
   if (!g.dataDir.empty()) return Ensure(g.dataDir);
@@ -79,8 +85,27 @@ void Application::SetInternetReachability(NetworkReachability r) {
 }
 
 bool Application::OpenURL(const std::string& url) {
+  // only web links, whatever opener is set: a link from data must never start a local program
+  if (!IsWebLink(url)) {
+    Debug::LogWarning("Refusing to open a link that is not http(s): " + url);
+    return false;
+  }
   if (!g.opener) return false;
   return g.opener->Open(url);
+}
+
+bool Application::IsWebLink(const std::string& url) {
+  auto startsWith = [&](const char* prefix) {
+    const size_t n = std::strlen(prefix);
+    if (url.size() <= n) return false;  // a scheme with nothing after it
+    for (size_t i = 0; i < n; ++i)
+      if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
+    return true;
+  };
+  if (!startsWith("https://") && !startsWith("http://")) return false;
+  for (unsigned char c : url)
+    if (c <= 0x20 || c == 0x7f) return false;  // spaces and control characters
+  return true;
 }
 
 void Application::SetUrlOpener(std::shared_ptr<IUrlOpener> opener) {
@@ -92,8 +117,7 @@ void Application::Reset() {
 }
 
 bool DesktopUrlOpener::Open(const std::string& url) {
-  // only web links: a link from data must never start a local program
-  if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+  if (!Application::IsWebLink(url)) {
     Debug::LogWarning("Refusing to open a link that is not http(s): " + url);
     return false;
   }

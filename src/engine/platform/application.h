@@ -20,6 +20,8 @@ class Application {
  public:
   /// Private data folder (XDG data home + app folder, or the --data-dir override); created on demand.
   static std::string persistentDataPath();
+  /// True when the run was given its own data folder (SetDataDir, --data-dir).
+  static bool dataDirOverridden();
   /// Temporary cache folder (XDG cache home + app folder, or <data-dir>/cache with the override).
   static std::string temporaryCachePath();
   /// Overrides both folders (the --data-dir option); empty restores the XDG defaults.
@@ -39,8 +41,11 @@ class Application {
   static NetworkReachability internetReachability();
   static void SetInternetReachability(NetworkReachability r);
 
-  /// Opens a link through the current opener; false when it could not.
+  /// Opens a link through the current opener; false when it could not. Only http and https links are
+  /// passed on (whatever the opener); anything else is refused with a log line.
   static bool OpenURL(const std::string& url);
+  /// True for an http or https link (scheme in any case, something after it, no spaces or control bytes).
+  static bool IsWebLink(const std::string& url);
   static void SetUrlOpener(std::shared_ptr<IUrlOpener> opener);
 
   /// Back to defaults (tests).
