@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -61,6 +62,27 @@ std::shared_ptr<AudioClip> AudioClip::MakeSilent(const std::string& name, float 
   return c;
 }
 
+// Linear interpolation between neighbouring frames: reading the source `pitch` frames per output frame
+// raises every frequency by `pitch` and shortens the sound by the same factor.
+std::vector<std::int16_t> AudioClip::ResamplePcm16(const std::vector<std::int16_t>& in, int channels,
+                                                   float pitch) {
+  if (channels <= 0 || pitch <= 0) return {};
+  const size_t ch = static_cast<size_t>(channels);
+  const size_t frames = in.size() / ch;
+  const size_t outFrames = static_cast<size_t>(static_cast<double>(frames) / pitch);
+  if (frames < 2 || outFrames < 1) return {};
+  std::vector<std::int16_t> out(outFrames * ch);
+  for (size_t i = 0; i < outFrames; ++i) {
+    const double pos = static_cast<double>(i) * pitch;
+    const size_t a = std::min(static_cast<size_t>(pos), frames - 1);
+    const size_t b = std::min(a + 1, frames - 1);
+    const double t = pos - static_cast<double>(a);
+    for (size_t c = 0; c < ch; ++c)
+      out[i * ch + c] = static_cast<std::int16_t>(std::lround(in[a * ch + c] * (1 - t) + in[b * ch + c] * t));
+  }
+  return out;
+}
+
 Mix_Chunk* AudioClip::Chunk(float pitch) const {
   Mix_Chunk* base = _impl->base;
   if (!base || std::fabs(pitch - 1.0f) < 0.001f || pitch <= 0.05f) return base;
@@ -73,20 +95,13 @@ Mix_Chunk* AudioClip::Chunk(float pitch) const {
   Mix_QuerySpec(&freq, &fmt, &channels);
   if (SDL_AUDIO_BITSIZE(fmt) != 16 || channels <= 0) return base;
   const auto* src = reinterpret_cast<const Sint16*>(base->abuf);
-  size_t frames = base->alen / (2u * static_cast<unsigned>(channels));
-  size_t outFrames = static_cast<size_t>(static_cast<double>(frames) / pitch);
-  if (frames < 2 || outFrames < 1) return base;  // nothing to resample
-  std::vector<Uint8> bytes(outFrames * 2u * static_cast<unsigned>(channels));
-  auto* dst = reinterpret_cast<Sint16*>(bytes.data());
-  for (size_t i = 0; i < outFrames; ++i) {
-    double pos = static_cast<double>(i) * pitch;
-    size_t a = static_cast<size_t>(pos);
-    size_t b = std::min(a + 1, frames - 1);
-    double t = pos - static_cast<double>(a);
-    for (int ch = 0; ch < channels; ++ch)
-      dst[i * channels + ch] =
-          static_cast<Sint16>(src[a * channels + ch] * (1 - t) + src[b * channels + ch] * t);
-  }
+  const size_t samples = base->alen / 2u;
+  if (samples / static_cast<unsigned>(channels) < 2) return base;  // nothing to resample
+  std::vector<std::int16_t> out =
+      ResamplePcm16(std::vector<std::int16_t>(src, src + samples), channels, pitch);
+  if (out.empty()) return base;
+  std::vector<Uint8> bytes(out.size() * 2u);
+  std::memcpy(bytes.data(), out.data(), bytes.size());
   Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes.data(), static_cast<Uint32>(bytes.size()));
   if (!chunk) return base;
   auto& slot = _impl->pitched[key];

@@ -1,8 +1,10 @@
 // A sound loaded from a WAV or OGG file. The decoded chunk is shared by every
 // source that plays it.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct Mix_Chunk;
 
@@ -19,6 +21,10 @@ class AudioClip {
   /// Mixer chunk at a given pitch (resampled once per pitch and cached); null without a device.
   Mix_Chunk* Chunk(float pitch = 1.0f) const;
 
+  /// Interleaved 16-bit frames played `pitch` times faster: frames / pitch frames long, every frequency times
+  /// `pitch`. Empty when there is nothing to resample (under two frames, a bad channel count or pitch).
+  static std::vector<std::int16_t> ResamplePcm16(const std::vector<std::int16_t>& interleaved, int channels,
+                                                 float pitch);
   /// A clip with a name and length but no samples (tests of the null backend).
   static std::shared_ptr<AudioClip> MakeSilent(const std::string& name, float seconds);
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/platform/debug_log.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/time/game_clock.h"
 #include "engine/time/node_tweens.h"
@@ -244,6 +245,60 @@ TEST_F(TimeTweenTest, RoutinesWaitForCompletionOrDeath) {
   killed->Kill();
   Frames(1);
   EXPECT_EQ(g_resumedAt, (std::vector<long>{31, 32}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TimeTweenTest, OrthographicSizeTweenZoomsInAndBackAndDiesWithTheCamera) {
+  // the photo's focus zoom: to 0.85 x size over 1 s, back over 0.5 s, both linear
+  auto* cam = Node::Create("Main Camera")->AddComponent<Camera>();
+  cam->orthographicSize = 9.6f;
+  auto get = [cam] { return cam->orthographicSize; };
+  auto set = [cam](float v) { cam->orthographicSize = v; };
+  Tweens::Sequence(cam->node())
+      ->Append(DOOrthoSize(cam->node(), get, set, 0.85f * 9.6f, 1)->SetEase(Ease::Linear))
+      ->Append(DOOrthoSize(cam->node(), get, set, 9.6f, 0.5f)->SetEase(Ease::Linear));
+  struct Step {
+    float seconds, size;
+  };
+  for (Step s : {Step{0.5f, 9.6f - 0.72f}, Step{0.5f, 8.16f}, Step{0.25f, 8.88f}, Step{0.25f, 9.6f}}) {
+    Seconds(s.seconds);
+    EXPECT_NEAR(cam->orthographicSize, s.size, 1e-3f) << "at " << Time::time();
+  }
+  TweenPtr t = DOOrthoSize(cam->node(), get, set, 5, 1);
+  Seconds(0.5f);
+  Node::Destroy(cam->node());
+  Frames(1);
+  EXPECT_FALSE(t->IsActive()) << "killed with its camera";
+}
+
+TEST_F(TimeTweenTest, WorldJumpHopsOverTheStraightPathAndLandsOnTheWorldEnd) {
+  // under a moved, scaled parent: the end and the hop height are world values
+  Node* parent = Node::Create("parent");
+  parent->SetPosition({10, 0, 0});
+  parent->SetLocalScale({2, 2, 1});
+  Node* heart = Node::Create("heart", parent);
+  DOJump(heart, {14, 2, 0}, 1, 2, 1)->SetEase(Ease::Linear);
+  struct Step {
+    float seconds;
+    Vector3 world;
+  };
+  const Step steps[] = {
+      {0.25f, {11, 1.5f, 0}},  // top of the first hop: half way up the path plus the jump power
+      {0.25f, {12, 1, 0}},     // between the hops, on the path
+      {0.25f, {13, 2.5f, 0}},  // top of the second
+      {0.25f, {14, 2, 0}},     // landed exactly
+  };
+  for (const Step& s : steps) {
+    Seconds(s.seconds);
+    EXPECT_NEAR(heart->position().x, s.world.x, 1e-3f) << Time::time();
+    EXPECT_NEAR(heart->position().y, s.world.y, 1e-3f) << Time::time();
+  }
+  EXPECT_NEAR(heart->localPosition().x, 2, 1e-3f) << "local (14 - 10) / 2";
+  Seconds(0.5f);
+  EXPECT_NEAR(heart->position().y, 2, 1e-4f) << "stays after the end";
 }
 
 }  // namespace
