@@ -12,6 +12,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/game_clock.h"
+#include "engine/time/routine_waits.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "home/home_ui_controller.h"
 #include "services/cv_utils.h"
@@ -116,12 +118,28 @@ void LoadingUI::HandleLoadDataFromRemote() {
   gm->CheckOnLoadDone();
 }
 
+Routine LoadingUI::FadeAway() {
+  auto* group = node()->GetComponent<CanvasGroup>();
+  if (!group) group = node()->AddComponent<CanvasGroup>();
+  group->SetBlocksRaycasts(false);  // the home screen takes taps while this one fades
+  for (float t = 0; t < kFadeSeconds; t += Time::deltaTime()) {
+    group->SetAlpha(1 - t / kFadeSeconds);
+    co_await WaitForNextFrame();
+  }
+  node()->SetActive(false);
+  group->SetAlpha(1);
+  group->SetBlocksRaycasts(true);
+}
+
 void LoadingUI::DoneLoading() {
   _isStart = false;
   _isLoadingComplete = true;
   loadingTimeCut = true;
   if (_loadingProgress) _loadingProgress->SetFillAmount(1);
-  node()->SetActive(false);
+  GameManager* gm = GameManager::instance;
+  // the entrance played behind this screen while the layout was set up: play it again where it is seen
+  if (gm && gm->uiController && gm->uiController->GetHome()) gm->uiController->GetHome()->PlayEntrance();
+  StartRoutine(FadeAway());
   CorvaneSDK::CV_Utils::DelayToCallCallback(kGreetDelay, [] {
     GameManager* gm = GameManager::instance;
     if (gm && gm->uiController && gm->uiController->GetHome()) gm->uiController->GetHome()->CheckNewUser();

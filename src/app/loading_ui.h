@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/time/routine.h"
 #include "services/cv_singleton.h"
 
 namespace engine {
@@ -46,8 +47,11 @@ class LoadingUI : public CorvaneSDK::CV_Singleton<LoadingUI> {
   void DecreaseTimeLoading(float seconds, bool ignoreLatch);
   /// The 80 % step: customer lists from remote values, home layout, end-of-loading set-up.
   void HandleLoadDataFromRemote();
-  /// The 100 % step: hides the screen and, 0.5 s later, lets the home screen greet the player.
+  /// The 100 % step: fades the screen away over kFadeSeconds while the home screen's entrance plays, then
+  /// hides it; 0.5 s after the step the home screen greets the player.
   void DoneLoading();
+  /// How long the loading screen takes to fade across to the home screen.
+  static constexpr float kFadeSeconds = 0.25f;
   /// Share of the bar shown (0 to 1).
   float fillAmount() const;
 
@@ -58,6 +62,7 @@ class LoadingUI : public CorvaneSDK::CV_Singleton<LoadingUI> {
 
  private:
   bool GameSceneReady();
+  engine::Routine FadeAway();
   void RequestCameraPermission();
   std::shared_ptr<engine::AsyncOperation> _op;
   bool _isLoadingComplete = false;

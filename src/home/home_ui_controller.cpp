@@ -151,6 +151,14 @@ void HomeUIController::InitHomeItem() {
   }
 }
 
+void HomeUIController::PlayEntrance() {
+  if (btnSetting && btnSetting->node()->activeInHierarchy())
+    ButtonZoom::Play(btnSetting->node(), "BtnZoomIn");
+  if (btnDaily && btnDaily->node()->activeInHierarchy()) ButtonZoom::Play(btnDaily->node(), "BtnZoomIn");
+  for (HomeItemController* item : itemHomeList)
+    if (item->node()->activeInHierarchy()) ButtonZoom::Play(item->node(), "BtnZoomIn");
+}
+
 void HomeUIController::OnTriggerEnter2D(Collider2D* other) {
   if (!other || other->node()->tag != HomeItemController::kTag) return;
   if (auto* item = other->node()->GetComponent<HomeItemController>()) {

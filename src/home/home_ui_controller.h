@@ -61,6 +61,8 @@ class HomeUIController : public engine::Component {
   void Init();
   /// Shows and initialises every portrait.
   void InitHomeItem();
+  /// Plays the entrance (the corner buttons and every portrait zooming in) where the player sees it.
+  void PlayEntrance();
   /// First-open bookkeeping and events, then the popup offers (0.5 s after loading).
   void CheckNewUser();
   /// Offers the daily popup `timeDelay` seconds from now, at most once a run and only while a claim is due.

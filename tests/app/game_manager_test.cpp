@@ -6,8 +6,10 @@
 #include "core/data_manager.h"
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game_boot_fixture.h"
+#include "home/home_item_controller.h"
 #include "picker/page_swiper.h"
 #include "services/consent_manager.h"
 #include "styling/game_controller.h"
@@ -31,7 +33,18 @@ TEST_F(AppGameManagerTest, FirstStartBootsThroughTheLoadingScreenToTheRoster) {
   EXPECT_EQ(home(), gm()->uiController->HomeUINew);
   EXPECT_TRUE(home()->node()->activeInHierarchy());
   EXPECT_EQ(gm()->uiController->HomeUI, nullptr) << "only the layout shown is built";
-  EXPECT_FALSE(LoadingUI::Instance()->node()->activeSelf());
+  // the loading screen fades across while the portraits' entrance plays in front of the player
+  Node* loadingNode = LoadingUI::Instance()->node();
+  EXPECT_TRUE(loadingNode->activeSelf());
+  Frames(3);
+  auto* fade = loadingNode->GetComponent<CanvasGroup>();
+  ASSERT_NE(fade, nullptr);
+  EXPECT_GT(fade->alpha(), 0.f);
+  EXPECT_LT(fade->alpha(), 1.f);
+  ASSERT_FALSE(home()->itemHomeList.empty());
+  EXPECT_LT(home()->itemHomeList.front()->node()->localScale().x, 1.f) << "the entrance is playing";
+  Run(LoadingUI::kFadeSeconds);
+  EXPECT_FALSE(loadingNode->activeSelf());
   // remote and consent were in at once, so the bar ended 3 s after the game scene started
   EXPECT_LT(Time::time(), 4.0);
   // the stored theme (a first start: Christmas) brought the snow

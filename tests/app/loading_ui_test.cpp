@@ -64,6 +64,8 @@ TEST_F(AppLoadingUITest, OfflineStartEndsAfterThreeSecondsWithTheDataStepAtEight
   EXPECT_FALSE(loading->IsLoadingComplete());
   const double done = TimeWhen([this] { return loading->IsLoadingComplete(); });
   EXPECT_NEAR(done, 3.0, 1.0 / 60 + 1e-3);
+  EXPECT_TRUE(loading->node()->activeSelf()) << "fading across";
+  RunTo(done + LoadingUI::kFadeSeconds + 1.0 / 60);
   EXPECT_FALSE(loading->node()->activeSelf());  // hidden
   EXPECT_TRUE(loading->loadingTimeCut);
   // the loading screen survived the change to the game scene
