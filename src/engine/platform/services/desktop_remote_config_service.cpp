@@ -10,6 +10,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/debug_log.h"
 #include "engine/platform/services/http_url.h"
+#include "engine/platform/services/request_watch.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/text_asset.h"
 #include "engine/storage/atomic_file.h"
@@ -141,12 +142,31 @@ DesktopRemoteConfigService::Outcome DesktopRemoteConfigService::FetchHttp(bool o
   client.set_connection_timeout(_config.timeoutSeconds, 0);
   client.set_read_timeout(_config.timeoutSeconds, 0);
   client.set_write_timeout(_config.timeoutSeconds, 0);
-  auto res = client.Get(url->path.c_str());
-  if (!res) {
-    Debug::LogWarning("Remote configuration fetch from " + _config.url +
-                      " failed: " + httplib::to_string(res.error()));
-    return o;
-  }
+  std::string body;
+  bool tooLarge = false;
+  httplib::Result res = [&] {
+    // the worker itself, not the owner's pointer to it: that is cleared while the worker is stopped
+    ServiceWorker* worker = _worker.get();
+    RequestWatch watch(
+        _config.totalSeconds, [worker] { return worker->stopping(); }, [&client] { client.stop(); });
+    auto r = client.Get(url->path.c_str(), [&](const char* data, size_t n) {
+      tooLarge = body.size() + n > kRemoteAnswerMaxBytes;  // a remote answer over the cap is refused
+      if (!tooLarge) body.append(data, n);
+      return !tooLarge;
+    });
+    if (!r && !watch.reason().empty()) {
+      Debug::LogWarning("Remote configuration fetch from " + _config.url + " cut: " + watch.reason());
+      tooLarge = false;
+    } else if (tooLarge) {
+      Debug::LogWarning("Remote configuration fetch from " + _config.url + " refused: the answer is over " +
+                        std::to_string(kRemoteAnswerMaxBytes) + " bytes");
+    } else if (!r) {
+      Debug::LogWarning("Remote configuration fetch from " + _config.url +
+                        " failed: " + httplib::to_string(r.error()));
+    }
+    return r;
+  }();
+  if (!res || tooLarge) return o;
   if (res->status == 429) {
     o.failure = FetchFailureReason::Throttled;
     o.throttledUntil =
@@ -160,7 +180,7 @@ DesktopRemoteConfigService::Outcome DesktopRemoteConfigService::FetchHttp(bool o
     return o;
   }
   std::string why;
-  auto values = ParseServed(res->body, &why);
+  auto values = ParseServed(body, &why);
   if (!values) {
     Debug::LogWarning("Remote configuration fetch from " + _config.url +
                       " did not answer a JSON object: it " + why);

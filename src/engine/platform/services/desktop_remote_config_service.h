@@ -32,6 +32,8 @@ struct RemoteConfigServiceConfig {
   double localDelaySeconds = 0.25;
   /// Connection and read timeout of HTTP fetches, seconds.
   int timeoutSeconds = 5;
+  /// Longest a fetch may take in all, seconds (a server trickling its answer is cut off).
+  double totalSeconds = 10;
 };
 
 class DesktopRemoteConfigService : public IRemoteConfigService {

@@ -15,6 +15,7 @@
 
 #include "engine/platform/debug_log.h"
 #include "engine/platform/services/http_url.h"
+#include "engine/platform/services/request_watch.h"
 #include "engine/storage/atomic_file.h"
 
 namespace engine {
@@ -237,9 +238,17 @@ bool JsonLinesChannel::PostBatch(const std::string& url, const std::string& body
   client.set_connection_timeout(_config.timeoutSeconds, 0);
   client.set_read_timeout(_config.timeoutSeconds, 0);
   client.set_write_timeout(_config.timeoutSeconds, 0);
+  RequestWatch watch(
+      _config.totalSeconds,
+      [this] {
+        std::lock_guard lock(_mutex);
+        return _stopping;
+      },
+      [&client] { client.stop(); });
   auto res = client.Post(parsed->path.c_str(), body, "application/json");
   if (res && res->status >= 200 && res->status < 300) return true;
-  *why = res ? "HTTP " + std::to_string(res->status) : httplib::to_string(res.error());
+  std::string cut = watch.reason();
+  *why = res ? "HTTP " + std::to_string(res->status) : !cut.empty() ? cut : httplib::to_string(res.error());
   return false;
 }
 

@@ -42,7 +42,10 @@ struct JsonLinesChannelConfig {
   double retrySeconds = 10;
   /// Records held in memory for upload; beyond it the oldest are given up (they stay in the file).
   int maxPending = 1000;
+  /// Connection and per-read timeout of an upload, seconds.
   int timeoutSeconds = 5;
+  /// Longest an upload may take in all, seconds; a slower one is cut and retried later.
+  double totalSeconds = 15;
 };
 
 class JsonLinesChannel {
