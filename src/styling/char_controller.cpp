@@ -10,7 +10,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
+#include "kit/game_shell.h"
 #include "styling/hair_controller.h"
 #include "styling/visit_state.h"
 
@@ -98,7 +100,8 @@ float CharController::CanvasScale(Vector2 screen, Vector2 reference, float m) {
 }
 
 Vector2 CharController::GetSizeImageCapture() const {
-  Camera* cam = Camera::main();
+  Camera* cam =
+      GameShell::instance && GameShell::instance->mainCam ? GameShell::instance->mainCam : Camera::main();
   auto* sr = imageCapture ? imageCapture->GetComponent<SpriteRenderer>() : nullptr;
   if (!cam || !sr) return {};
   const Rect b = sr->worldBounds();
@@ -109,11 +112,11 @@ Vector2 CharController::GetSizeImageCapture() const {
   const Vector3 top = cam->WorldToScreenPoint({midX, b.y + b.height, 0});
   Vector2 reference{1080, 1920};
   float match = 0;
-  if (Node* canvas = Node::Find("Canvas"))
-    if (auto* scaler = canvas->GetComponent<CanvasScaler>()) {
-      reference = scaler->referenceResolution();
-      match = scaler->matchWidthOrHeight();
-    }
+  const Canvas* canvas = GameShell::instance ? GameShell::instance->mainCanvas : nullptr;
+  if (auto* scaler = canvas ? canvas->node()->GetComponent<CanvasScaler>() : nullptr) {
+    reference = scaler->referenceResolution();
+    match = scaler->matchWidthOrHeight();
+  }
   const float s = CanvasScale({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())},
                               reference, match);
   if (s <= 0) return {};

@@ -121,4 +121,11 @@ TEST_F(CustomerLookTest, WashedRinsedCutDyedCurledAndDried) {
   EXPECT_GT(changed, seen / 20);
 }
 
+TEST_F(CustomerLookTest, ThePhotoAreaMeasuresTheSameCanvasUnitsAtHalfTheScreen) {
+  // 9.6 x 12.4 world units are 480 x 620 pixels here; the canvas scale 0.5 makes them 960 x 1240
+  const Vector2 size = customer->GetSizeImageCapture();
+  EXPECT_NEAR(size.x, 960, 1);
+  EXPECT_NEAR(size.y, 1240, 1);
+}
+
 }  // namespace
