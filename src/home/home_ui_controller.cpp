@@ -1,6 +1,7 @@
 #include "home/home_ui_controller.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/data_manager.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/node.h"
 #include "engine/time/node_tweens.h"
 #include "engine/time/tweens.h"
+#include "engine/time/value_tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -111,8 +113,8 @@ Routine HomeUIController::TakeDefaultPositions() {
 
 void HomeUIController::CaptureDefaultPositions() {
   _defaultsTaken = true;
-  if (btnDaily) defaultPosBtnDaily = btnDaily->node()->position();
-  if (btnSetting) defaultPosBtnSetting = btnSetting->node()->position();
+  if (btnDaily) defaultPosBtnDaily = RectTransform::Of(btnDaily->node())->anchoredPosition();
+  if (btnSetting) defaultPosBtnSetting = RectTransform::Of(btnSetting->node())->anchoredPosition();
 }
 
 void HomeUIController::OnEnable() {
@@ -244,10 +246,20 @@ void HomeUIController::BeginDragScroll() {
   if (!btnDaily || !btnSetting) return;
   if (!_defaultsTaken) CaptureDefaultPositions();
   if (buttonSequence) buttonSequence->Kill();
-  const float slide = kButtonSlide * WorldUnitsInCanvasWorld();
+  // the slide is a world distance, turned into canvas units at today's canvas scale
+  const Node* parent = btnDaily->node()->parent();
+  const float canvasScale = std::max(parent ? std::fabs(parent->lossyScale().x) : 1.f, 1e-6f);
+  const float slide = kButtonSlide * WorldUnitsInCanvasWorld() / canvasScale;
   buttonSequence = Tweens::Sequence(node())
-                       ->Append(DOMoveX(btnDaily->node(), defaultPosBtnDaily.x - slide, kButtonSlideTime))
-                       ->Join(DOMoveX(btnSetting->node(), defaultPosBtnSetting.x + slide, kButtonSlideTime));
+                       ->Append(SlideX(btnDaily, defaultPosBtnDaily.x - slide))
+                       ->Join(SlideX(btnSetting, defaultPosBtnSetting.x + slide));
+}
+
+TweenPtr HomeUIController::SlideX(Button* button, float x) {
+  RectTransform* rt = RectTransform::Of(button->node());
+  return DOAnchorPosX(
+      button->node(), [rt] { return rt->anchoredPosition(); }, [rt](Vector2 p) { rt->SetAnchoredPosition(p); },
+      x, kButtonSlideTime);
 }
 
 void HomeUIController::EndDragScroll() {
@@ -263,8 +275,8 @@ Routine HomeUIController::EndDragRoutine() {
   buttonSequence->Kill();
   buttonSequence = Tweens::Sequence(node())
                        ->AppendInterval(kButtonReturnDelay)
-                       ->Append(DOMoveX(btnDaily->node(), defaultPosBtnDaily.x, kButtonSlideTime))
-                       ->Join(DOMoveX(btnSetting->node(), defaultPosBtnSetting.x, kButtonSlideTime));
+                       ->Append(SlideX(btnDaily, defaultPosBtnDaily.x))
+                       ->Join(SlideX(btnSetting, defaultPosBtnSetting.x));
 }
 
 void HomeUIController::StartVisit(int id, bool fromRoster) {

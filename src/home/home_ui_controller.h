@@ -54,8 +54,9 @@ class HomeUIController : public engine::Component {
   bool _isShowDaily = false;
   /// The running slide of the corner buttons.
   engine::SequencePtr buttonSequence;
-  /// World positions of the daily and settings buttons, taken 1 s after start.
-  engine::Vector3 defaultPosBtnDaily{}, defaultPosBtnSetting{};
+  /// Rest places of the daily and settings buttons, taken 1 s after start: anchored positions (canvas units
+  /// from their corners), so a resized window keeps them in their corners.
+  engine::Vector2 defaultPosBtnDaily{}, defaultPosBtnSetting{};
 
   /// The corner buttons and the roster order.
   void Init();
@@ -97,6 +98,8 @@ class HomeUIController : public engine::Component {
   void OnTriggerExit2D(engine::Collider2D* other) override;
 
  private:
+  /// Moves a corner button's anchored x to `x` over kButtonSlideTime.
+  static engine::TweenPtr SlideX(engine::Button* button, float x);
   engine::Routine TakeDefaultPositions();
   engine::Routine EndDragRoutine();
   void CaptureDefaultPositions();

@@ -170,6 +170,28 @@ TEST_F(HomeUIControllerTest, CornerButtonsSlideOutDuringADragAndComeBackAfter) {
   EXPECT_NEAR(settingBtn->position().x, settingX, 0.005f);
 }
 
+// The rest places are corner anchors: after the window changes size the buttons come back to their corners
+// of the new window, not to where the old window had them.
+TEST_F(HomeUIControllerTest, CornerButtonsReturnToTheirCornersAfterAResize) {
+  ASSERT_TRUE(BootToHome());
+  Run(1.1f);
+  RectTransform* daily = RectTransform::Of(home()->btnDaily->node());
+  RectTransform* setting = RectTransform::Of(home()->btnSetting->node());
+  const Vector2 dailyRest = daily->anchoredPosition(), settingRest = setting->anchoredPosition();
+  const float oldSettingX = setting->node()->position().x;
+  Screen::SetSize(1440, 1920);  // a wider window: the right corner moves out
+  Run(0.1f);
+  const float newSettingX = setting->node()->position().x;
+  ASSERT_GT(std::fabs(newSettingX - oldSettingX), 0.1f) << "the wider window moved the corner";
+  home()->BeginDragScroll();
+  Run(0.1f);
+  home()->EndDragScroll();
+  Run(1.5f);
+  EXPECT_NEAR(daily->anchoredPosition().x, dailyRest.x, 0.01f);
+  EXPECT_NEAR(setting->anchoredPosition().x, settingRest.x, 0.01f);
+  EXPECT_NEAR(setting->node()->position().x, newSettingX, 0.005f);
+}
+
 TEST_F(HomeUIControllerTest, DragEndedDuringTheSlideOutWaitsForIt) {
   ASSERT_TRUE(BootToHome());
   Run(1.1f);  // positions are world units: the canvas is drawn by the salon camera
