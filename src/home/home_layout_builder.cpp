@@ -131,8 +131,10 @@ HomeUIController* BuildHomeLayout(Node* canvas, HomeLayout layout) {
 
   BuildHeader(root, look);
   BuildRoster(root, home, look);
-  MakeText("Hint", root, "Swipe to meet more guests", 40, Color::white(), Anchor::Bottom, {0, 250},
-           {900, 70});
+  home->hint = MakeText("Hint", root, "Swipe to meet more guests", 40, Color::white(), Anchor::Bottom,
+                        {0, 250}, {900, 70})
+                   ->node();
+  home->snapToCard = look.rows == 1;
 
   home->btnDaily =
       CornerButton("btnDaily", root, "UI/Theme/Christmas/IconDaily", Anchor::TopLeft, {130, -150});

@@ -258,12 +258,49 @@ void HomeUIController::BeginDragScroll() {
 TweenPtr HomeUIController::SlideX(Button* button, float x) {
   RectTransform* rt = RectTransform::Of(button->node());
   return DOAnchorPosX(
-      button->node(), [rt] { return rt->anchoredPosition(); }, [rt](Vector2 p) { rt->SetAnchoredPosition(p); },
-      x, kButtonSlideTime);
+      button->node(), [rt] { return rt->anchoredPosition(); },
+      [rt](Vector2 p) { rt->SetAnchoredPosition(p); }, x, kButtonSlideTime);
 }
 
 void HomeUIController::EndDragScroll() {
+  if (hint) hint->SetActive(false);  // the player found out how the roster moves
+  SnapToNearestCard();
   StartRoutine(EndDragRoutine());
+}
+
+void HomeUIController::SnapToNearestCard() {
+  if (!snapToCard || !scroll || !scroll->content()) return;
+  RectTransform* content = scroll->content();
+  RectTransform* view = scroll->viewport() ? scroll->viewport() : RectTransform::Of(scroll->node());
+  if (!view) return;
+  const float span = content->rect().width - view->rect().width;
+  if (span <= 0) return;
+  const float now = scroll->horizontalNormalizedPosition();
+  float best = now, bestDistance = 2;
+  for (const auto& child : content->node()->children()) {
+    RectTransform* card = RectTransform::Of(child.get());
+    if (!card || !child->activeSelf()) continue;
+    // the position that puts this card's centre in the middle of the view
+    const float fromLeft = child->localPosition().x - content->rect().xMin();
+    const float at = std::clamp((fromLeft - view->rect().width / 2) / span, 0.f, 1.f);
+    if (std::fabs(at - now) < bestDistance) {
+      bestDistance = std::fabs(at - now);
+      best = at;
+    }
+  }
+  scroll->StopMovement();
+  ScrollRect* sr = scroll;
+  DOVector2(
+      scroll->node(),
+      [sr] {
+        return Vector2{sr->horizontalNormalizedPosition(), 0};
+      },
+      [sr](Vector2 p) {
+        sr->StopMovement();
+        sr->SetHorizontalNormalizedPosition(p.x);
+      },
+      {best, 0}, kSnapSeconds)
+      ->SetEase(Ease::OutQuad);
 }
 
 Routine HomeUIController::EndDragRoutine() {

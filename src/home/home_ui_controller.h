@@ -52,6 +52,14 @@ class HomeUIController : public engine::Component {
   bool _logInSessionDone = false;
   /// The daily popup was already offered in this run.
   bool _isShowDaily = false;
+  /// "Swipe to meet more guests": hidden once the player has swiped.
+  engine::Node* hint = nullptr;
+  /// The one-card carousel comes to rest with a card in the middle.
+  bool snapToCard = false;
+  /// How long the carousel takes to settle on a card.
+  static constexpr float kSnapSeconds = 0.3f;
+  /// Settles the carousel on the card nearest the middle (snapToCard layouts only).
+  void SnapToNearestCard();
   /// The running slide of the corner buttons.
   engine::SequencePtr buttonSequence;
   /// Rest places of the daily and settings buttons, taken 1 s after start: anchored positions (canvas units

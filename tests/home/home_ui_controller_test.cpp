@@ -232,3 +232,43 @@ TEST_F(HomeUIControllerTest, CornerButtonsAskForPopupsThatArriveLater) {
 }
 
 }  // namespace
+
+namespace {
+
+class HomeRosterSwipeTest : public HomeUIControllerTest {};
+
+TEST_F(HomeRosterSwipeTest, TheHintHidesAfterTheFirstSwipe) {
+  ASSERT_TRUE(BootToHome());
+  ASSERT_NE(home()->hint, nullptr);
+  EXPECT_FALSE(home()->snapToCard) << "the two-row roster scrolls freely";
+  EXPECT_TRUE(home()->hint->activeInHierarchy());
+  home()->BeginDragScroll();
+  Run(0.1f);
+  EXPECT_TRUE(home()->hint->activeInHierarchy()) << "still there while the first swipe goes on";
+  home()->EndDragScroll();
+  Run(0.1f);
+  EXPECT_FALSE(home()->hint->activeInHierarchy());
+}
+
+TEST_F(HomeRosterSwipeTest, TheClassicCarouselComesToRestOnACard) {
+  served["home_new"] = "0";
+  ASSERT_TRUE(BootToHome());
+  ASSERT_TRUE(home()->snapToCard);
+  ScrollRect* scroll = home()->scroll;
+  RectTransform* view = scroll->viewport();
+  for (float start : {0.37f, 0.52f, 0.9f}) {
+    scroll->SetHorizontalNormalizedPosition(start);
+    Run(0.05f);
+    home()->EndDragScroll();
+    Run(HomeUIController::kSnapSeconds + 0.1f);
+    const float middle = view->node()->position().x;
+    float nearest = 1e9f;
+    for (HomeItemController* item : home()->itemHomeList)
+      nearest = std::min(nearest, std::fabs(item->node()->position().x - middle));
+    const float cardWidth = RectTransform::Of(home()->itemHomeList.front()->node())->rect().width *
+                            home()->itemHomeList.front()->node()->lossyScale().x;
+    EXPECT_LT(nearest, cardWidth * 0.01f) << "from " << start;
+  }
+}
+
+}  // namespace
