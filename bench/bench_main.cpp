@@ -47,6 +47,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "salon_bench: the home benchmark could not boot the game\n");
     return 1;
   }
+  if (BeginBusiestVisit()) {
+    rows.push_back({"busiest visit frame drawing / full-screen copy",
+                    bench::MeasurePaired(DrawVisitFrame, FullScreenCopy, 60), 4.0});
+    rows.push_back({"busiest visit frame logic / full-screen copy",
+                    bench::MeasurePaired(VisitLogicFrame, FullScreenCopy, 120), 0.05});
+  } else {
+    std::fprintf(stderr, "salon_bench: the visit benchmark could not start a visit\n");
+    return 1;
+  }
   const bool ok = bench::ReportRatios(rows, 0.15);
   benchmark::Shutdown();
   engine::Debug::SetEcho(true);
