@@ -1,6 +1,7 @@
 #include "gameplay/gameplay_ui_controller.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "core/data_manager.h"
@@ -63,7 +64,9 @@ Node* MakeOnce(Node* current, const std::string& path, Node* parent) {
   if (current) return current;
   auto prefab = Resources::Load<Prefab>(path);
   if (!prefab) {
-    Debug::LogWarning("\"" + path + "\" is not in the game yet");
+    // said once a run: every visit asks again
+    static std::set<std::string> told;
+    if (told.insert(path).second) Debug::LogWarning("\"" + path + "\" is not in the game yet");
     return nullptr;
   }
   return prefab->Instantiate(parent);

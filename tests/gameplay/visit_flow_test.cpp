@@ -1,0 +1,98 @@
+// The visit's flow in the real game: a customer brought in, pages turned,
+// the photo view and back, replay, the next customer and the way home.
+#include <gtest/gtest.h>
+
+#include "app/game_boot_fixture.h"
+#include "engine/scene/node.h"
+#include "gameplay/gameplay_ui_controller.h"
+#include "picker/page_swiper.h"
+#include "styling/game_controller.h"
+
+using namespace engine;
+
+namespace {
+
+class VisitFlowTest : public GameBootTest {
+ protected:
+  void StartVisit(int id) {
+    served["option_ui_select_item"] = "1";  // the bag layout: 3.5 units of background a page on a phone
+    ASSERT_TRUE(BootToHome());
+    gm()->visit.beginVisit(id, true);
+    Run(1.2f);
+    gc = gm()->gameController;
+    ui = gm()->gamePlayUI;
+    picker = PageSwiper::Instance;
+    ASSERT_TRUE(gc && ui && picker);
+  }
+  void TurnPages(int n) {
+    for (int i = 0; i < n; ++i) {
+      picker->OnClickNext();
+      Run(1.1f);
+    }
+  }
+  float BgX() const { return gc->BG->position().x; }
+
+  GameController* gc = nullptr;
+  GamePlayUIController* ui = nullptr;
+  PageSwiper* picker = nullptr;
+};
+
+TEST_F(VisitFlowTest, BackFromThePhotoPutsTheBackgroundOnPageOneWithThePicker) {
+  StartVisit(0);
+  EXPECT_FLOAT_EQ(BgX(), 10.5f);
+  TurnPages(3);
+  EXPECT_EQ(picker->_currentPage, 4);
+  EXPECT_NEAR(BgX(), 10.5f - 3 * 3.5f, 1e-3f);
+  picker->HandleTakePicture();
+  ui->ResetState(false);
+  EXPECT_FALSE(gc->IsStart());
+  ui->OnClickBack();
+  Run(0.1f);
+  EXPECT_TRUE(gc->IsStart());
+  EXPECT_EQ(picker->_currentPage, 1);
+  EXPECT_FLOAT_EQ(BgX(), 10.5f);
+}
+
+TEST_F(VisitFlowTest, ReplayRebuildsTheCustomerAndKeepsThePage) {
+  StartVisit(3);
+  TurnPages(2);
+  Node* before = gc->characterNode;
+  gc->itemUsed[4] = true;
+  ui->ReplayFunc();
+  Run(0.2f);
+  EXPECT_EQ(gc->charIDChoice, 3);
+  EXPECT_NE(gc->characterNode, nullptr);
+  EXPECT_NE(gc->characterNode, before);
+  EXPECT_FALSE(gc->itemUsed[4]);
+  EXPECT_EQ(picker->_currentPage, 3);
+  EXPECT_NEAR(BgX(), 10.5f - 2 * 3.5f, 1e-3f);
+  EXPECT_EQ(EventCount("start_level_004"), 2);
+}
+
+TEST_F(VisitFlowTest, NextCustomerComesFromThePriorityList) {
+  StartVisit(0);
+  EXPECT_EQ(gm()->userData->listCharPriority, (std::vector<int>{1, 2, 3, 4, 5}));
+  ui->HandleNextCharacter();
+  Run(1.2f);
+  EXPECT_EQ(gc->charIDChoice, 1);
+  EXPECT_EQ(EventCount("ev_choose_character_2"), 1);
+  EXPECT_EQ(EventCount("start_level_002"), 1);
+  EXPECT_EQ(gm()->userData->listCharPriority, (std::vector<int>{2, 3, 4, 5}));
+  EXPECT_TRUE(gc->IsStart());
+  EXPECT_EQ(picker->_currentPage, 1);
+}
+
+TEST_F(VisitFlowTest, HomeEmptiesTheChair) {
+  StartVisit(2);
+  ui->BackHomeFunc();
+  Run(0.2f);
+  EXPECT_FALSE(gc->IsStart());
+  EXPECT_EQ(gc->characterNode, nullptr);
+  EXPECT_EQ(gc->charIDChoice, -1);
+  EXPECT_FALSE(gc->chair->activeSelf());
+  EXPECT_FALSE(gm()->uiController->GamePlayUI->activeSelf());
+  EXPECT_TRUE(home()->node()->activeSelf());
+  EXPECT_EQ(gm()->characterHolder->childCount(), 0);
+}
+
+}  // namespace
