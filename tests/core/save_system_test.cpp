@@ -58,6 +58,29 @@ TEST_F(SaveSystemTest, KillDuringSavesNeverLeavesAnUnreadableProfile) {
   }
 }
 
+TEST_F(SaveSystemTest, AProfileThatCanNeitherBeReadNorMovedIsNeverWrittenOver) {
+  // unreadable: a real failing reader; unmovable: a folder whose entries cannot be renamed
+  fs::create_directories(dir);
+  fs::create_symlink("/proc/self/mem", SaveSystem::FilePath());
+  std::string lock = "chattr +i '" + dir.string() + "' 2>/dev/null";
+  if (std::system(lock.c_str()) != 0) GTEST_SKIP() << "this file system cannot make a folder immutable";
+  Debug::BeginCapture();
+  EXPECT_FALSE(SaveSystem::loadPlayer().has_value());
+  UserData u;
+  EXPECT_FALSE(SaveSystem::savePlayer(u.ToPlayerData()));
+  EXPECT_FALSE(SaveSystem::savePlayer(u.ToPlayerData()));
+  auto log = Debug::CapturedTexts();
+  Debug::EndCapture();
+  std::system(("chattr -i '" + dir.string() + "'").c_str());
+  EXPECT_TRUE(fs::is_symlink(SaveSystem::FilePath()));
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_NE(
+      log[log.size() - 2].find("it cannot be moved aside, so this run starts from defaults and saves no "
+                               "profile"),
+      std::string::npos);
+  EXPECT_EQ(log.back(), "Profile not saved this run: " + SaveSystem::FilePath() + " is kept as it was");
+}
+
 TEST_F(SaveSystemTest, AnIndependentReaderSeesOnePlayerDataWithFortyMembers) {
   UserData u;
   u.listCharHomeLock = {-17, 18};
