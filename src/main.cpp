@@ -15,6 +15,7 @@
 
 #include "app/boot.h"
 #include "app/command_line.h"
+#include "app/fresh_data.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/frame_loop.h"
 #include "engine/input/input.h"
@@ -95,12 +96,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "salon: %s; stopping\n", lockWhy.c_str());
     return 3;
   }
-  if (cl.freshData) {
-    // everything but the lock just taken
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(data, ec))
-      if (e.path().filename() != DataFolderLock::kFileName) fs::remove_all(e.path(), ec);
-  }
+  if (cl.freshData) RemoveGameData(data);  // the game's own files only; the lock just taken stays
   RemoveStaleTemporaries(data);
   Debug::SetLogFile(data + "/log.txt");
   Random::InitState(cl.seed);

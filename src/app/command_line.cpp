@@ -12,7 +12,7 @@ const char* CommandLineUsage() {
          "  --scenario FILE         play a scripted scenario, exit non-zero if an expect fails\n"
          "  --out DIR               where scenario shots go (default shots)\n"
          "  --data-dir DIR          private data and cache folder (default: XDG folders)\n"
-         "  --fresh-data            empty the data folder first (a new player)\n"
+         "  --fresh-data            remove the game's own files from the data folder first (a new player)\n"
          "  --seed N                seed of the game's random source (default 1)\n"
          "  --realtime              headless frames follow the real clock instead of 1/60 s steps\n"
          "  --draw-every-frame      headless: draw every frame, not only those a shot reads\n"
@@ -121,7 +121,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine* o, std::string* error)
     }
   }
   if (o->freshData && o->dataDir.empty()) {
-    *error = "--fresh-data needs --data-dir (it empties that folder)";
+    *error = "--fresh-data needs --data-dir (it removes the game's files from that folder)";
     return false;
   }
   return true;

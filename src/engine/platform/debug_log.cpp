@@ -1,13 +1,32 @@
 #include "engine/platform/debug_log.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <mutex>
+#include <string>
 
 namespace engine {
 
 namespace {
 std::mutex g_mutex;  // services may log from their worker threads
 FILE* g_file = nullptr;
+std::string g_path;
+long g_fileBytes = 0;
+
+// Under g_mutex: a log over the limit becomes the one older copy (replacing the one before) and a new file
+// is begun, so the log never grows past twice the limit.
+void OpenLog(bool rotate) {
+  if (g_file) std::fclose(g_file);
+  g_file = nullptr;
+  g_fileBytes = 0;
+  if (g_path.empty()) return;
+  struct stat st {};
+  if (rotate || (::stat(g_path.c_str(), &st) == 0 && st.st_size >= Debug::kLogFileMaxBytes))
+    std::rename(g_path.c_str(), (g_path + ".1").c_str());
+  g_file = std::fopen(g_path.c_str(), "a");
+  if (g_file && ::stat(g_path.c_str(), &st) == 0) g_fileBytes = static_cast<long>(st.st_size);
+}
 bool g_echo = true;
 bool g_capture = false;
 std::vector<LogLine> g_lines;
@@ -17,8 +36,10 @@ void Write(LogLevel level, std::string_view text) {
   const char* tag = level == LogLevel::Info ? "" : level == LogLevel::Warning ? "warning: " : "error: ";
   if (g_echo) std::fprintf(stderr, "%s%.*s\n", tag, static_cast<int>(text.size()), text.data());
   if (g_file) {
-    std::fprintf(g_file, "%s%.*s\n", tag, static_cast<int>(text.size()), text.data());
+    int n = std::fprintf(g_file, "%s%.*s\n", tag, static_cast<int>(text.size()), text.data());
     std::fflush(g_file);
+    if (n > 0) g_fileBytes += n;
+    if (g_fileBytes >= Debug::kLogFileMaxBytes) OpenLog(true);
   }
   if (g_capture) g_lines.push_back({level, std::string(text)});
 }
@@ -36,8 +57,8 @@ void Debug::LogError(std::string_view t) {
 
 void Debug::SetLogFile(const std::string& path) {
   std::lock_guard lock(g_mutex);
-  if (g_file) std::fclose(g_file);
-  g_file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+  g_path = path;
+  OpenLog(false);
 }
 
 void Debug::SetEcho(bool echo) {

@@ -20,7 +20,10 @@ class Debug {
   static void Log(std::string_view text);
   static void LogWarning(std::string_view text);
   static void LogError(std::string_view text);
-  /// Also appends every line to this file (empty path: no file).
+  /// Size at which the log file is rotated: it becomes `path + ".1"` (the one older copy kept).
+  static constexpr long kLogFileMaxBytes = 1 << 20;
+  /// Also appends every line to this file (empty path: no file); a file already over kLogFileMaxBytes is
+  /// rotated first, and again whenever it grows past it.
   static void SetLogFile(const std::string& path);
   /// Silences stderr (headless runs and tests keep the file and the capture).
   static void SetEcho(bool echo);
