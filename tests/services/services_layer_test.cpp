@@ -10,6 +10,7 @@
 #include "engine/platform/build_settings.h"
 #include "engine/platform/debug_log.h"
 #include "engine/platform/services/loopback_server.h"
+#include "engine/platform/services/platform_services.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/node.h"
 #include "engine/storage/player_prefs.h"
@@ -139,6 +140,26 @@ TEST_F(ServicesLayerTest, RemoteConfigFromAnAddressIsKeptForALaterOfflineRun) {
   ASSERT_TRUE(FramesUntil([] { return RemoteServicesManager::IsDoneRemote; }));
   EXPECT_EQ(CV_Data::GetIntData("gameplay_new"), 3);
   EXPECT_FALSE(CV_Data::GetBoolData("use_decor_system"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ServicesLayerTest, TheDeviceServicesAreInstalledAndARunWithItsOwnDataFolderKeepsPicturesThere) {
+  ServicesLayer::InstallDesktopServices({});
+  ASSERT_NE(engine::PlatformServices::Camera(), nullptr);
+  ASSERT_NE(engine::PlatformServices::Share(), nullptr);
+  ASSERT_NE(engine::PlatformServices::StoreReview(), nullptr);
+  engine::IGalleryService* gallery = engine::PlatformServices::Gallery();
+  ASSERT_NE(gallery, nullptr);
+  const std::string album = engine::BuildSettings::GetString("galleryAlbum");
+  EXPECT_EQ(album, "Glossmere");
+  engine::GallerySaveResult r = gallery->SaveImageToGallery({1, 2, 3}, album, "Photo25122026143005.jpg");
+  ASSERT_TRUE(r.ok()) << r.message;
+  EXPECT_EQ(r.path, (data / "Pictures" / "Glossmere" / "Photo25122026143005.jpg").string());
+  ServicesLayer::Shutdown();
+  EXPECT_EQ(engine::PlatformServices::Gallery(), nullptr);
 }
 
 }  // namespace
