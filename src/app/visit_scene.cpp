@@ -15,7 +15,6 @@
 #include "gameplay/gameplay_ui_controller.h"
 #include "home/home_ui_controller.h"
 #include "picker/picker_builder.h"
-#include "styling/customer_builder.h"
 #include "styling/effect_controller.h"
 #include "styling/effect_item_controller.h"
 #include "styling/game_controller.h"
@@ -61,7 +60,6 @@ Node* BuildFinger(Node* root) {
 }  // namespace
 
 void BuildVisitSalon(Node* root, GameManager* gm) {
-  RegisterCustomerTemplates();
   RegisterPickerTemplates();
   auto* gc = root->AddComponent<GameController>();
   gm->gameController = gc;

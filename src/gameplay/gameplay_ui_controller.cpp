@@ -55,6 +55,10 @@ void Click() {
   if (AudioManager::inst) AudioManager::inst->Play("Button");
 }
 
+FaceController* FaceOf(const GameController* gc) {
+  return gc && gc->character && gc->character->head ? gc->character->head->face : nullptr;
+}
+
 bool TakePictureButtonsShown() {
   return CV_Data::GetBoolData("show_button_take_picture_in_gameplay");
 }
@@ -197,6 +201,7 @@ void GamePlayUIController::Init() {
   ShowHideChangeBGHolder(false);
   GameController* gc = Controller();
   if (gc) {
+    if (FaceController* face = FaceOf(gc)) face->stopWink = false;
     SetActive(gc->chair, true);
     SetActive(gc->table, true);
   }
@@ -271,6 +276,7 @@ void GamePlayUIController::ResetState(bool isStyling) {
   GameController* gc = Controller();
   if (!gc) return;
   if (gc->character) SetActive(gc->character->imageCapture, !isStyling);
+  if (FaceController* face = FaceOf(gc)) face->stopWink = !isStyling;
   SetActive(gc->chair, isStyling);
   SetActive(gc->table, isStyling);
   gc->SetIsStart(isStyling);
@@ -354,8 +360,7 @@ void GamePlayUIController::OnClickBack() {
     gc->characterNode->SetLocalPosition({0, 0, 0});
   }
   gc->_typeChoice = ITEM_TYPE::NULL_;
-  if (gc->character && gc->character->head && gc->character->head->face) {
-    FaceController* face = gc->character->head->face;
+  if (FaceController* face = FaceOf(gc)) {
     face->actionType = ACTION_TYPE::normal;
     face->OffRoutine();
     face->faceRoutine = face->StartRoutine(face->NormalWink(gc->charIDChoice));

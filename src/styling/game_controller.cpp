@@ -364,7 +364,8 @@ void GameController::TouchDown() {
   PlaySound(ToolSound(_typeChoice));
   if (_typeChoice == ITEM_TYPE::comb && CombVersion() != 0) {
     _combTimeTracking = 0;
-    if (Camera* cam = Camera::main())
+    Camera* cam = Camera::main();
+    if (cam && _sortingLayerHairChoose.empty())
       _sortingLayerHairChoose = HairStrokes::PickCombLayer(*cam, Input::mousePosition());
   }
   if (_typeChoice != ITEM_TYPE::scissors) StopHairParticle();
@@ -453,8 +454,7 @@ void GameController::ReleaseTool() {
         _playerParticle->Stop();
         _playerParticle->node()->SetActive(false);
       }
-      for (HairController* h : hair)
-        if (h->blowAnim) h->blowAnim->Stop();
+      for (HairController* h : hair) h->StopBlowAnim();
       break;
     case ITEM_TYPE::comb:
       if (CombVersion() != 0)

@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "gameplay/gameplay_ui_controller.h"
 #include "picker/page_swiper.h"
+#include "styling/char_controller.h"
 #include "styling/game_controller.h"
 
 using namespace engine;
@@ -80,6 +81,15 @@ TEST_F(VisitFlowTest, NextCustomerComesFromThePriorityList) {
   EXPECT_EQ(gm()->userData->listCharPriority, (std::vector<int>{2, 3, 4, 5}));
   EXPECT_TRUE(gc->IsStart());
   EXPECT_EQ(picker->_currentPage, 1);
+}
+
+TEST_F(VisitFlowTest, SelfieVisitUsesTheFirstCustomersTemplate) {
+  StartVisit(100);
+  EXPECT_EQ(gc->charIDChoice, 100);
+  ASSERT_NE(gc->character, nullptr);
+  EXPECT_EQ(gc->character->customerId, 0);
+  EXPECT_EQ(EventCount("start_level_100"), 1);
+  EXPECT_EQ(EventCount("start_level_001"), 0);
 }
 
 TEST_F(VisitFlowTest, HomeEmptiesTheChair) {

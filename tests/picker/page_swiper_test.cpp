@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/user_data.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_fixture.h"
 #include "picker/picker_builder.h"
 #include "styling/game_controller.h"
@@ -127,4 +130,73 @@ TEST_F(PageSwiperTest, FingerDragOnTheStripTurnsOnePage) {
   // page 2 now stands exactly where page 1 was shown
   EXPECT_NEAR(page2->position().x, shown.x, 1e-2f);
 }
+}  // namespace
+
+namespace {
+
+ItemController* ItemOf(PageSwiper* swiper, ITEM_TYPE type) {
+  for (ItemController* item : swiper->_allItemList)
+    if (item->type == type) return item;
+  return nullptr;
+}
+
+TEST(ItemControllerNames, PicturesAndEventsByToolType) {
+  struct Case {
+    ITEM_TYPE type;
+    const char* picture;
+    const char* shadow;
+    const char* event;
+  };
+  const Case cases[] = {
+      {ITEM_TYPE::shampoo, "shampoo_2", "shampoo_2-shadow", "ev_tool_shampoo"},
+      {ITEM_TYPE::water, "showerHead_2", "showerHead_2-shadow", "ev_tool_shower"},
+      {ITEM_TYPE::comb, "comb_2", "comb_2-shadow", "ev_tool_brush"},
+      {ITEM_TYPE::ep_thang, "mayEpToc_2", "mayEpToc_2-shadow", "ev_tool_hairstraightener"},
+      {ITEM_TYPE::xoan_2, "mayBenToc02_2", "mayBenToc02_2-shadow", "ev_tool_braid_2"},
+      {ITEM_TYPE::color_0, "hairspray_2-1", "hairspray_2-shadow", "ev_tool_hairspray_1"},
+      {ITEM_TYPE::color_11, "hairspray_2-12", "hairspray_2-shadow", "ev_tool_hairspray_12"},
+      {ITEM_TYPE::NULL_, "", "", ""},
+      {ITEM_TYPE::pickup_item, "", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ItemController::ToolName(c.type, 2), c.picture);
+    EXPECT_EQ(ItemController::ToolShadowName(c.type, 2), c.shadow);
+    EXPECT_EQ(ItemController::ToolEvent(c.type), c.event);
+  }
+}
+
+TEST_F(PageSwiperTest, TakingAToolLiftsItAndPuttingItBackKeepsTheShowerWithoutHits) {
+  ItemController* shower = ItemOf(swiper, ITEM_TYPE::water);
+  ItemController* towel = ItemOf(swiper, ITEM_TYPE::towel);
+  ASSERT_TRUE(shower && towel);
+  const int before = gc->pictureScore = 60;
+  shower->OnClickItem();
+  Frames(40);
+  EXPECT_EQ(gc->_typeChoice, ITEM_TYPE::water);
+  EXPECT_NEAR(RectTransform::Of(shower->spr->node())->anchoredPosition().y, ItemController::kLiftY, 0.5f);
+  EXPECT_FALSE(shower->thisBtn->interactable());
+  EXPECT_GT(gc->pictureScore, before);
+  towel->OnClickItem();
+  Frames(40);
+  EXPECT_FALSE(shower->isChoice);
+  EXPECT_TRUE(shower->thisBtn->interactable());
+  EXPECT_FALSE(shower->spr->raycastTarget());
+  EXPECT_NEAR(RectTransform::Of(shower->spr->node())->anchoredPosition().y, 0, 0.5f);
+  swiper->BackAllItemToNormal();
+  EXPECT_TRUE(towel->spr->raycastTarget());
+}
+
+TEST_F(PageSwiperTest, TakingTheSecondBraiderHidesItsNewMarkForGood) {
+  UserData profile;
+  UserData* saved = UserData::Instance;
+  UserData::Instance = &profile;
+  profile.isNewXoan2New = {true};
+  ASSERT_EQ(swiper->newIconList.size(), 2u);
+  swiper->newIconList[1]->SetActive(true);
+  ItemOf(swiper, ITEM_TYPE::xoan_2)->OnClickItem();
+  EXPECT_FALSE(profile.isNewXoan2New[0]);
+  EXPECT_FALSE(swiper->newIconList[1]->activeSelf());
+  UserData::Instance = saved;
+}
+
 }  // namespace
