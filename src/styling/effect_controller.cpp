@@ -79,9 +79,9 @@ const Look kCutHair{"HairCut",     "sparkle", {1.0f, 1.5f},          {0.5f, 1.5f
 const Look kEmoji{"Emoji",      "emoji", {1.2f, 1.6f},        {1.0f, 2.0f},
                   {0.6f, 0.9f}, 3,       ParticleShape::Cone, 30,
                   0.5f,         0,       Color::white(),      30};
-const Look kAir{"AirStream",  "air", {0.35f, 0.5f},        {8.0f, 11.0f},
-                {0.3f, 0.6f}, 40,    ParticleShape::Cone,  12,
-                0.3f,         0,     Color(1, 1, 1, 0.8f), 23};
+const Look kAir{"AirStream",  "air", {0.35f, 0.5f},       {8.0f, 11.0f},
+                {0.6f, 1.1f}, 60,    ParticleShape::Cone, 12,
+                0.3f,         0,     Color(1, 1, 1, 1),   23};
 
 }  // namespace
 
