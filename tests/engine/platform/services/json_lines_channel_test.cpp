@@ -85,7 +85,8 @@ TEST_F(PlatformJsonLinesChannelTest, RecordsGoToTheFileAndFullBatchesToTheServer
   auto lines = FileLines();
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[2]["n"], 2);
-  EXPECT_EQ(lines[2]["id"], bodies[1][0]["id"]);  // the file and the post carry one id
+  EXPECT_EQ(lines[2]["id"].get<std::string>(),
+            bodies[1][0]["id"].get<std::string>());  // the file and the post carry one id
 }
 
 TEST_F(PlatformJsonLinesChannelTest, APartBatchLeavesOnItsOwnOnceItsOldestRecordHasWaited) {
