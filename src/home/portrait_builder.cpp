@@ -1,11 +1,15 @@
 #include "home/portrait_builder.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "core/game_reference.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/platform/debug_log.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture2d.h"
 #include "engine/resources/json_fields.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/text_asset.h"
@@ -47,30 +51,133 @@ Image* Layer(const std::string& name, Node* parent, const std::string& path, Vec
   return MakeImage(name, parent, path, Anchor::Center, centre, size);
 }
 
-// The back layer ends 400 pixels below the face centre, just above the shoulders of the clothes; its lower
-// part (neck and hair ends) is drawn a little longer so long hair reaches down behind the shoulders instead
-// of stopping in a straight line above them.
-void BuildBackLayer(Node* window, const std::string& path, Vector2 face, float s) {
+// The lower part of the back layer as a new picture whose hair narrows and fades to nothing at its bottom
+// row, so long hair ends in points inside the window instead of a straight cut at its edge.
+std::shared_ptr<Sprite> TaperedEnds(const Sprite& back, int rows) {
+  const Texture2D& src = *back.texture;
+  const int w = static_cast<int>(back.rect.width), x0 = static_cast<int>(back.rect.x);
+  const int y0 = static_cast<int>(back.rect.y);
+  rows = std::clamp(rows, 1, src.height() - y0);
+  auto out = std::make_shared<Texture2D>(w, rows);
+  for (int y = 0; y < rows; ++y) {
+    const float t = 1 - static_cast<float>(y) / static_cast<float>(rows);  // 0 at the top, 1 at the bottom
+    const float keep = 1 - 0.8f * t;  // share of each strand's width kept
+    const float fade = 1 - t * t;
+    for (int x = 0; x < w;) {
+      if (src.GetPixel(x0 + x, y0 + y).a <= 0) {
+        ++x;
+        continue;
+      }
+      int end = x;
+      while (end < w && src.GetPixel(x0 + end, y0 + y).a > 0) ++end;
+      const float mid = (x + end) / 2.f, half = (end - x) / 2.f * keep;
+      for (int k = x; k < end; ++k) {
+        Color c = src.GetPixel(x0 + k, y0 + y);
+        const float edge = std::clamp(half - std::fabs(k + 0.5f - mid), 0.f, 1.f);  // soft sides
+        c.a *= fade * edge;
+        out->SetPixel(k, y, c);
+      }
+      x = end;
+    }
+  }
+  out->Apply();
+  return Sprite::Create(out, {}, {0.5f, 0.5f}, back.pixelsPerUnit, {}, back.name + "Ends");
+}
+
+// The back layer (back hair, neck) keeps its upper part as drawn; its lower part is drawn longer and tapered,
+// ending a little above the window's bottom edge.
+void BuildBackLayer(Node* window, const std::string& path, Vector2 face, float s, float windowBottom) {
   auto sprite = LoadSprite(path);
   if (!sprite || !sprite->texture) return;
   const float w = sprite->rect.width, h = sprite->rect.height;
   const float split = h * kBackSplit;  // texture rows below the split are stretched
   auto top = Sprite::Create(sprite->texture, Rect(sprite->rect.x, sprite->rect.y + split, w, h - split));
-  auto bottom = Sprite::Create(sprite->texture, Rect(sprite->rect.x, sprite->rect.y, w, split + 1));
-  const float topH = (h - split) * s, bottomH = (split + 1) * s * kBackStretch;
+  const float topH = (h - split) * s;
   const float topEdge = face.y + h * s / 2;
+  const float endsTop = topEdge - topH + s;
+  const float bottomH = std::clamp(endsTop - windowBottom, split * s, split * s * kBackStretch);
   Image* upper = MakeImage("Back", window, "", Anchor::Center, {face.x, topEdge - topH / 2}, {w * s, topH});
   upper->SetSprite(top);
-  Image* lower = MakeImage("BackEnds", window, "", Anchor::Center, {face.x, topEdge - topH - bottomH / 2 + s},
-                           {w * s, bottomH});
-  lower->SetSprite(bottom);
+  Image* lower =
+      MakeImage("BackEnds", window, "", Anchor::Center, {face.x, endsTop - bottomH / 2}, {w * s, bottomH});
+  lower->SetSprite(TaperedEnds(*sprite, static_cast<int>(split) + 1));
+}
+
+// The front hair as drawn, its lowest rows tapered like the back layer's ends: no strand stops in a straight
+// line at the bottom of its picture.
+void BuildFrontLayer(Node* window, const std::string& path, Vector2 face, float s) {
+  auto sprite = LoadSprite(path);
+  if (!sprite || !sprite->texture) return;
+  const float w = sprite->rect.width, h = sprite->rect.height;
+  const float split = h * kBackSplit;
+  auto top = Sprite::Create(sprite->texture, Rect(sprite->rect.x, sprite->rect.y + split, w, h - split));
+  const float topEdge = face.y + h * s / 2, topH = (h - split) * s;
+  Image* upper = MakeImage("Front", window, "", Anchor::Center, {face.x, topEdge - topH / 2}, {w * s, topH});
+  upper->SetSprite(top);
+  Image* lower = MakeImage("FrontEnds", window, "", Anchor::Center,
+                           {face.x, topEdge - topH - split * s / 2 + s}, {w * s, split * s});
+  lower->SetSprite(TaperedEnds(*sprite, static_cast<int>(split) + 1));
+}
+
+// A corner of the card's frame colour with a quarter disc cut out: laid over each corner of the window, it
+// rounds the window like the card around it. The disc's centre is at the picture's bottom-right.
+std::shared_ptr<Sprite> CornerCover(Color margin, int radius) {
+  static std::map<std::pair<uint32_t, int>, std::shared_ptr<Sprite>> made;
+  const uint32_t key = (uint32_t{Color::Byte(margin.r)} << 16) | (uint32_t{Color::Byte(margin.g)} << 8) |
+                       Color::Byte(margin.b);
+  auto& slot = made[{key, radius}];
+  if (slot) return slot;
+  auto tex = std::make_shared<Texture2D>(radius, radius);
+  for (int y = 0; y < radius; ++y)
+    for (int x = 0; x < radius; ++x) {
+      const float dx = radius - (x + 0.5f), dy = (y + 0.5f);  // distance from the disc centre (top-right)
+      const float outside = std::clamp(std::sqrt(dx * dx + dy * dy) - radius + 0.5f, 0.f, 1.f);
+      tex->SetPixel(x, y, Color(margin.r, margin.g, margin.b, outside));
+    }
+  tex->Apply();
+  slot = Sprite::Create(tex, {}, {0.5f, 0.5f}, 100, {}, "windowCorner");
+  return slot;
+}
+
+// The colour of the card's frame around the window: its picture half way into the window inset, at mid
+// height of the left edge.
+Color CardMargin(const std::string& cardPath, float inset) {
+  static std::map<std::string, Color> seen;
+  if (auto it = seen.find(cardPath); it != seen.end()) return it->second;
+  Color c = Color::white();
+  auto sprite = LoadSprite(cardPath);
+  const float k = sprite ? sprite->pixelsPerUnit / 100.f : 1.f;  // picture pixels per canvas unit
+  if (auto file = Resources::Resolve(cardPath, {".png"}))
+    if (auto tex = Texture2D::LoadPng(*file))
+      c = tex->GetPixel(static_cast<int>(inset * 0.6f * k), tex->height() / 2);
+  c.a = 1;
+  return seen[cardPath] = c;
+}
+
+void RoundWindow(Node* holder, Vector2 inner, const PortraitStyle& style) {
+  const float r = style.windowInset * 1.1f;
+  auto corner = CornerCover(CardMargin(style.card, style.windowInset), static_cast<int>(std::ceil(r * 2)));
+  // top-left, top-right, bottom-right, bottom-left: each a turn of the top-left one
+  const Vector2 at[4] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
+  for (int i = 0; i < 4; ++i) {
+    Image* img = MakeImage("Corner" + std::to_string(i), holder, "", Anchor::Center,
+                           {at[i].x * (inner.x / 2 - r / 2), at[i].y * (inner.y / 2 - r / 2)}, {r, r});
+    img->SetSprite(corner);
+    img->SetRaycastTarget(false);
+    img->node()->SetLocalEulerAngles({0, 0, -90.f * i});
+  }
 }
 
 void BuildCustomerLayers(Node* window, Vector2 inner, const PortraitStyle& style, int faceId,
                          HomeItemController* item, const CustomerLook& look) {
   const float s = style.faceShare * inner.x / kFaceWidth;
   const Vector2 face{0, inner.y / 2 - kHairAbove * s - 0.02f * inner.y};
-  BuildBackLayer(window, look.back, face, s);
+  BuildBackLayer(window, look.back, face, s, -inner.y / 2 + 0.04f * inner.y);
+  if (!look.body.empty()) {  // under the clothes, as on the salon chair
+    Image* body = MakeImage("Body", window, look.body, Anchor::Center, {0, 0}, SpriteSize(look.body) * s);
+    if (auto sprite = body->sprite()) body->rectTransform()->SetPivot(sprite->pivot);
+    body->rectTransform()->SetAnchoredPosition({0, face.y - look.bodyDrop * s});
+  }
   if (!look.clothes.empty()) {
     Vector2 size = SpriteSize(look.clothes) * s;
     Image* clothes = MakeImage("Clothes", window, look.clothes, Anchor::Center, {0, 0}, size);
@@ -80,7 +187,7 @@ void BuildCustomerLayers(Node* window, Vector2 inner, const PortraitStyle& style
   }
   item->faceImg =
       Layer("Face", window, GameReference::FacePath(faceId, 0), face, {kFaceWidth * s, kFaceHeight * s});
-  Layer("Front", window, look.front, face, {kLayerSize * s, kLayerSize * s});
+  BuildFrontLayer(window, look.front, face, s);
 }
 
 void BuildSelfieLayers(Node* window, Vector2 inner) {
@@ -115,14 +222,22 @@ CustomerLook ParseCustomerLook(const std::string& text, int faceId, const std::s
     auto cp = JsonFloats(*clothes, "position", {0, -0.2f}, source);
     look.neckDrop = (fp[1] - cp[1]) * 100;
   }
+  // the seated customer's body, placed as the customer builder places it
+  if (const nlohmann::json* body = JsonObject(j, "body", source)) {
+    look.body = JsonString(*body, "sprite", "", source);
+    const nlohmann::json* face = JsonObject(j, "face", source);
+    auto fp = JsonFloats(face ? *face : nlohmann::json::object(), "position", {0, 3.5f}, source);
+    auto bp = JsonFloats(*body, "position", {0, -2.55f}, source);
+    look.bodyDrop = (fp[1] - bp[1]) * 100;
+  }
   return look;
 }
 
 void PreloadPortraitArt(int faceId) {
   if (faceId == HomeItemController::kSelfieId) return;
   const CustomerLook look = ReadLook(faceId);
-  for (const std::string& path : {look.back, look.front, look.clothes, GameReference::FacePath(faceId, 0),
-                                  GameReference::FacePath(faceId, 5)})
+  for (const std::string& path : {look.back, look.front, look.clothes, look.body,
+                                  GameReference::FacePath(faceId, 0), GameReference::FacePath(faceId, 5)})
     LoadSprite(path);
 }
 
@@ -163,10 +278,14 @@ HomeItemController* BuildPortrait(Node* parent, int faceId, const PortraitStyle&
     look = ReadLook(faceId);
     BuildCustomerLayers(window->node(), inner, style, faceId, item, look);
   }
+  RoundWindow(holder, inner, style);
 
   const Vector2 tag{inner.x * 0.78f, style.nameTagHeight};
   Image* pill = MakeImage("NameTag", holder, "UI/Common/btnPillPink", Anchor::Bottom,
                           {0, style.windowInset + tag.y * 0.45f}, tag);
+  // round ends as tall as the tag: the art's ends shrink with its height
+  if (auto art = pill->sprite(); art && art->rect.height > tag.y)
+    pill->SetPixelsPerUnitMultiplier(art->rect.height / tag.y);
   MakeText("Name", pill->node(), look.name, style.nameFontSize, Color::white(), Anchor::Center, {0, 6},
            {tag.x - 40, tag.y});
 

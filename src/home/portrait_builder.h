@@ -18,9 +18,11 @@ class HomeUIController;
 
 /// What a card needs from a customer's data file.
 struct CustomerLook {
-  std::string name, back, front, clothes;
+  std::string name, back, front, clothes, body;
   /// Pixels from the face centre down to the clothes' neck hole.
   float neckDrop = 370;
+  /// Pixels from the face centre down to the body picture's pivot.
+  float bodyDrop = 605;
 };
 
 /// Reads customer `faceId`'s look from the JSON text of its data file; a member of the wrong type keeps its

@@ -34,8 +34,9 @@ void Buttons(SpriteWriter& w) {
       kit::Canvas c(320, 150);
       ui::SoftShadow(c.cr(), 8, 6, 304, 130, 65, 0.12);
       ui::ButtonFace(c.cr(), 8, 6, 304, 130, 65, col.c, 5);
-      w.Save("UI/Common/btnPill" + n, c, n + " pill button (9-sliced; text is drawn by the game)",
-             Sliced(72, 40, 72, 60));
+      // sliced across only: the round ends keep their whole height, so a pill of any height has no step
+      w.Save("UI/Common/btnPill" + n, c, n + " pill button (sliced across; text is drawn by the game)",
+             Sliced(76, 0, 76, 0));
     }
     {
       kit::Canvas c(170, 180);
