@@ -5,6 +5,8 @@
 #include "app/game_boot_fixture.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_quad.h"
 #include "home/home_layout_builder.h"
 
 using namespace engine;
@@ -110,6 +112,42 @@ TEST_F(HomeItemControllerTest, TapsWithinTwoSecondsOfATapAreIgnored) {
   kovia->OnClickItem(3);
   Run(0.7f);
   EXPECT_EQ(visits, (std::vector<int>{3, 3}));
+}
+
+}  // namespace
+
+namespace {
+
+// Every portrait as a player sees it: the body under the clothes, hair ends that stop inside the window, and
+// a name tag whose round ends come whole from the art (a pill cut across its height shows a step).
+TEST_F(HomeItemControllerTest, PortraitsShowTheBodyEndTheHairInsideAndKeepTheNameTagWhole) {
+  ASSERT_TRUE(BootToHome());
+  for (HomeItemController* item : home()->itemHomeList) {
+    if (item->faceId == HomeItemController::kSelfieId) continue;
+    SCOPED_TRACE(item->faceId);
+    Node* window = item->itemHolder->FindChild("Window");
+    ASSERT_NE(window, nullptr);
+    Node* body = window->FindChild("Body");
+    Node* clothes = window->FindChild("Clothes");
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(clothes, nullptr);
+    EXPECT_LT(body->GetSiblingIndex(), clothes->GetSiblingIndex()) << "the body is drawn under the clothes";
+    RectTransform* ends = RectTransform::Of(window->FindChild("BackEnds"));
+    ASSERT_NE(ends, nullptr);
+    const Rect frame = RectTransform::Of(window)->rect();
+    const float endsBottom = ends->anchoredPosition().y - ends->rect().height / 2;
+    EXPECT_GT(endsBottom, frame.yMin()) << "the tapered ends finish above the window's edge";
+    auto* tag = item->itemHolder->FindChild("NameTag")->GetComponent<Image>();
+    std::vector<UiQuad> quads;
+    tag->PopulateMesh(quads);
+    ASSERT_FALSE(quads.empty());
+    for (const UiQuad& q : quads) {
+      EXPECT_FLOAT_EQ(q.uv[0].y - q.uv[3].y, 1.f) << "every slice spans the art's whole height";
+      const float w = q.pos[1].x - q.pos[0].x, h = q.pos[0].y - q.pos[3].y;
+      EXPECT_GT(w, 0.f);
+      EXPECT_GT(h, 0.f);
+    }
+  }
 }
 
 }  // namespace
