@@ -80,7 +80,45 @@ const std::vector<CustomerLook> kCustomers = {
      1.04, 0.42,    0.5,   2.2,    1.95,      false,     true,     F::kBigCurly,  1,    D::kSidePart, 21},
 };
 
+using E = EyeShape;
+using B = BrowShape;
+using M = MouthShape;
+using N = NoseShape;
+using H = HeadShape;
+
+struct ShapeRow {
+  int id;
+  FaceShapes shapes;
+};
+
+// Every shape is used by several customers, and no two customers share all five.
+const ShapeRow kShapes[] = {
+    {0, {E::kAlmond, B::kArched, M::kFull, N::kCurve, H::kOval}},
+    {1, {E::kRound, B::kRounded, M::kWide, N::kButton, H::kRound}},
+    {2, {E::kCat, B::kAngled, M::kSmirk, N::kSnub, H::kHeart}},
+    {3, {E::kSoft, B::kStraight, M::kFull, N::kNostrils, H::kWide}},
+    {4, {E::kCat, B::kThin, M::kBow, N::kLine, H::kOval}},
+    {5, {E::kHooded, B::kThin, M::kBow, N::kSnub, H::kHeart}},
+    {12, {E::kRound, B::kArched, M::kSmirk, N::kButton, H::kRound}},
+    {13, {E::kHooded, B::kStraight, M::kWide, N::kLine, H::kSquare}},
+    {14, {E::kRound, B::kRounded, M::kClassic, N::kSnub, H::kWide}},
+    {15, {E::kAlmond, B::kAngled, M::kFull, N::kNostrils, H::kSquare}},
+    {16, {E::kCat, B::kAngled, M::kClassic, N::kLine, H::kHeart}},
+    {17, {E::kSoft, B::kRounded, M::kWide, N::kCurve, H::kRound}},
+    {18, {E::kAlmond, B::kThin, M::kBow, N::kButton, H::kOval}},
+    {19, {E::kSoft, B::kStraight, M::kFull, N::kNostrils, H::kOval}},
+    {20, {E::kRound, B::kArched, M::kSmirk, N::kSnub, H::kRound}},
+    {21, {E::kAlmond, B::kRounded, M::kWide, N::kButton, H::kWide}},
+    {22, {E::kHooded, B::kArched, M::kClassic, N::kCurve, H::kHeart}},
+};
+
 }  // namespace
+
+FaceShapes ShapesOf(int id) {
+  for (const ShapeRow& r : kShapes)
+    if (r.id == id) return r.shapes;
+  return kShapes[0].shapes;
+}
 
 const std::vector<CustomerLook>& Customers() {
   return kCustomers;

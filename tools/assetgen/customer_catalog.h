@@ -36,6 +36,24 @@ struct CustomerLook {
   int clothesId;  ///< default clothes accessory id
 };
 
+// Feature shapes that give each face its own character (drawn by customer_faces.cpp).
+enum class EyeShape { kRound, kAlmond, kCat, kSoft, kHooded };
+enum class BrowShape { kArched, kStraight, kRounded, kAngled, kThin };
+enum class MouthShape { kClassic, kBow, kWide, kFull, kSmirk };
+enum class NoseShape { kCurve, kButton, kNostrils, kLine, kSnub };
+enum class HeadShape { kRound, kHeart, kSquare, kOval, kWide };
+
+struct FaceShapes {
+  EyeShape eye;
+  BrowShape brow;
+  MouthShape mouth;
+  NoseShape nose;
+  HeadShape head;
+};
+
+/// The feature shapes of customer id (a fixed table; unknown ids get the first row).
+FaceShapes ShapesOf(int id);
+
 /// All seventeen customers in id order.
 const std::vector<CustomerLook>& Customers();
 

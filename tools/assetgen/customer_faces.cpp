@@ -25,7 +25,8 @@ double SkullB() {
 
 class FacePainter {
  public:
-  FacePainter(cairo_t* cr, const CustomerLook& look, PicFrame frame) : _cr(cr), _l(look), _f(frame) {}
+  FacePainter(cairo_t* cr, const CustomerLook& look, PicFrame frame)
+      : _cr(cr), _l(look), _f(frame), _s(ShapesOf(look.id)) {}
 
   PathFn Outline() const {
     std::vector<Pt> pts = OutlineWorld();
@@ -99,52 +100,187 @@ class FacePainter {
   }
 
   void Nose() const {
-    PathFn p = [this](cairo_t* cr) {
-      const double y = MouthY() + 0.72;
-      cairo_move_to(cr, _f.X(-0.1), _f.Y(y + 0.02));
-      cairo_curve_to(cr, _f.X(-0.04), _f.Y(y - 0.09), _f.X(0.06), _f.Y(y - 0.09), _f.X(0.12), _f.Y(y + 0.02));
-    };
-    kit::Stroke(_cr, p, 5, Shade(_l.skin, -0.35));
+    const double y = MouthY() + 0.72;
+    const Rgb line = Shade(_l.skin, -0.35);
+    switch (_s.nose) {
+      case NoseShape::kCurve:
+        kit::Stroke(
+            _cr,
+            [=, this](cairo_t* cr) {
+              cairo_move_to(cr, _f.X(-0.1), _f.Y(y + 0.02));
+              cairo_curve_to(cr, _f.X(-0.04), _f.Y(y - 0.09), _f.X(0.06), _f.Y(y - 0.09), _f.X(0.12),
+                             _f.Y(y + 0.02));
+            },
+            5, line);
+        break;
+      case NoseShape::kButton: {
+        PathFn ball = [=, this](cairo_t* cr) {
+          kit::Ellipse(cr, _f.X(0.02), _f.Y(y), _f.L(0.15), _f.L(0.11));
+        };
+        kit::Fill(_cr, ball, Shade(_l.skin, -0.1));
+        kit::Fill(
+            _cr,
+            [=, this](cairo_t* cr) { kit::Ellipse(cr, _f.X(-0.03), _f.Y(y + 0.04), _f.L(0.05), _f.L(0.03)); },
+            pal::white, 0.6);
+        kit::Stroke(
+            _cr,
+            [=, this](cairo_t* cr) {
+              cairo_move_to(cr, _f.X(-0.12), _f.Y(y - 0.04));
+              cairo_curve_to(cr, _f.X(-0.05), _f.Y(y - 0.13), _f.X(0.09), _f.Y(y - 0.13), _f.X(0.16),
+                             _f.Y(y - 0.04));
+            },
+            4, line);
+        break;
+      }
+      case NoseShape::kNostrils:
+        for (int side : {-1, 1})
+          kit::Fill(
+              _cr,
+              [=, this](cairo_t* cr) {
+                kit::Ellipse(cr, _f.X(side * 0.09), _f.Y(y - 0.04), _f.L(0.045), _f.L(0.035));
+              },
+              Shade(_l.skin, -0.45));
+        kit::Stroke(
+            _cr,
+            [=, this](cairo_t* cr) {
+              cairo_move_to(cr, _f.X(-0.04), _f.Y(y + 0.3));
+              cairo_curve_to(cr, _f.X(-0.02), _f.Y(y + 0.18), _f.X(0.0), _f.Y(y + 0.1), _f.X(0.0),
+                             _f.Y(y + 0.06));
+            },
+            3.5, Shade(_l.skin, -0.2));
+        break;
+      case NoseShape::kLine:
+        // a side line down the bridge that hooks round the tip
+        kit::Stroke(
+            _cr,
+            [=, this](cairo_t* cr) {
+              cairo_move_to(cr, _f.X(-0.06), _f.Y(y + 0.42));
+              cairo_curve_to(cr, _f.X(-0.08), _f.Y(y + 0.2), _f.X(-0.16), _f.Y(y - 0.02), _f.X(-0.06),
+                             _f.Y(y - 0.07));
+              cairo_curve_to(cr, _f.X(0.0), _f.Y(y - 0.1), _f.X(0.08), _f.Y(y - 0.06), _f.X(0.12),
+                             _f.Y(y - 0.02));
+            },
+            4.5, line);
+        break;
+      case NoseShape::kSnub:
+        kit::Stroke(
+            _cr,
+            [=, this](cairo_t* cr) {
+              cairo_move_to(cr, _f.X(-0.08), _f.Y(y - 0.06));
+              cairo_curve_to(cr, _f.X(-0.02), _f.Y(y - 0.02), _f.X(0.06), _f.Y(y + 0.04), _f.X(0.08),
+                             _f.Y(y + 0.12));
+            },
+            4.5, line);
+        kit::Fill(
+            _cr,
+            [=, this](cairo_t* cr) { kit::Ellipse(cr, _f.X(0.0), _f.Y(y + 0.08), _f.L(0.05), _f.L(0.035)); },
+            pal::white, 0.5);
+        break;
+    }
   }
 
   void Brows(double lift, double tilt) const {
+    struct Style {
+      double arch, peak, thick, rise;
+      bool sharp;
+    };
+    Style st{0.13, 0.55, 10, 0, false};
+    switch (_s.brow) {
+      case BrowShape::kArched:
+        break;
+      case BrowShape::kStraight:
+        st = {0.03, 0.5, 13, -0.05, false};
+        break;
+      case BrowShape::kRounded:
+        st = {0.2, 0.45, 11, 0.05, false};
+        break;
+      case BrowShape::kAngled:
+        st = {0.17, 0.68, 11, 0, true};
+        break;
+      case BrowShape::kThin:
+        st = {0.12, 0.55, 6, 0.07, false};
+        break;
+    }
+    if (_l.male) st.thick *= 1.45;
     for (int side : {-1, 1}) {
-      const double ex = side * _l.eyeX, by = layout::kEyeY + _l.eyeRy + 0.3 + lift;
-      PathFn p = [=, this](cairo_t* cr) {
-        cairo_move_to(cr, _f.X(ex - side * 0.36), _f.Y(by - 0.02 + tilt));
-        cairo_curve_to(cr, _f.X(ex - side * 0.12), _f.Y(by + 0.12), _f.X(ex + side * 0.16), _f.Y(by + 0.12),
-                       _f.X(ex + side * 0.4), _f.Y(by - 0.07 - tilt));
+      const double ex = side * _l.eyeX, by = layout::kEyeY + _l.eyeRy + 0.3 + lift + st.rise;
+      std::vector<Pt> up, down;
+      for (int i = 0; i <= 16; ++i) {
+        const double t = i / 16.0;  // inner end to outer end
+        const double bump = st.sharp ? (t < st.peak ? t / st.peak : 1 - (t - st.peak) / (1 - st.peak) * 0.9)
+                                     : (t < st.peak ? std::sin(M_PI / 2 * t / st.peak)
+                                                    : std::cos(M_PI / 2 * (t - st.peak) / (1 - st.peak)));
+        const double x = ex + side * (-0.36 + 0.76 * t);
+        const double y = by - 0.02 + tilt + (-0.05 - 2 * tilt) * t + st.arch * bump;
+        const double hw = st.thick / 2 * (1.1 - 0.65 * t) / _f.ppu;  // thick at the inner end, tapering out
+        up.push_back({_f.X(x), _f.Y(y + hw)});
+        down.push_back({_f.X(x), _f.Y(y - hw)});
+      }
+      PathFn p = [up, down](cairo_t* cr) {
+        std::vector<Pt> ring(up.begin(), up.end());
+        ring.insert(ring.end(), down.rbegin(), down.rend());
+        cairo_new_sub_path(cr);
+        kit::SmoothPath(cr, ring, true, 0.5);
+        cairo_close_path(cr);
       };
-      kit::Stroke(_cr, p, _l.male ? 15 : 10, _l.brows);
+      kit::Stroke(_cr, p, 2.5, _l.brows);
+      kit::Fill(_cr, p, _l.brows);
     }
   }
 
   // ---- eyes ----
-  PathFn OpenSocket(int side, double grow) const {
-    const double ex = side * _l.eyeX, rx = _l.eyeRx * grow, ry = _l.eyeRy * grow;
-    return [=, this](cairo_t* cr) { kit::Ellipse(cr, _f.X(ex), _f.Y(layout::kEyeY), _f.L(rx), _f.L(ry)); };
+  // The eye's shape as two lids across it (world units), inner to outer corner by u in [-1, 1] from screen
+  // left to right. In a smile the cheek pushes the lower lid up.
+  struct EyeStyle {
+    double pointy, top, bottom, tilt;
+  };
+  EyeStyle Style() const {
+    switch (_s.eye) {
+      case EyeShape::kRound:
+        return {0.5, 1.0, 1.0, 0.0};
+      case EyeShape::kAlmond:
+        return {0.8, 1.0, 0.8, 0.05};
+      case EyeShape::kCat:
+        return {0.85, 0.95, 0.78, 0.24};
+      case EyeShape::kSoft:
+        return {0.62, 0.94, 0.95, -0.16};
+      case EyeShape::kHooded:
+        return {0.7, 0.76, 0.95, 0.02};
+    }
+    return {0.5, 1.0, 1.0, 0.0};
   }
-
-  // Cheeks push the lower lid up in a smile.
-  PathFn SmileSocket(int side) const {
-    const double ex = side * _l.eyeX, rx = _l.eyeRx, ry = _l.eyeRy, cy = layout::kEyeY;
-    return [=, this](cairo_t* cr) {
-      const double cut = cy - ry * 0.35;
-      const double a0 = std::asin(std::clamp((cut - cy) / ry, -1.0, 1.0));
-      std::vector<Pt> pts;
-      for (int i = 0; i <= 24; ++i) {
-        double a = a0 + (M_PI - 2 * a0) * i / 24.0;  // around the top, right to left
-        pts.push_back({_f.X(ex + rx * std::cos(a)), _f.Y(cy + ry * std::sin(a))});
-      }
+  std::vector<Pt> Lid(int side, double grow, bool upper, bool smile) const {
+    const EyeStyle st = Style();
+    const double ex = side * _l.eyeX, rx = _l.eyeRx * grow, ry = _l.eyeRy * grow, cy = layout::kEyeY;
+    std::vector<Pt> pts;
+    for (int i = 0; i <= 24; ++i) {
+      const double u = -1 + 2.0 * i / 24, f = std::pow(std::max(0.0, 1 - u * u), st.pointy);
+      const double lift = st.tilt * ry * u * side;  // outer corner up (cat) or down (soft)
+      const double top = cy + ry * st.top * f + lift;
+      double y = upper ? top : cy - ry * st.bottom * f + lift;
+      if (!upper && smile)
+        y = std::min(std::max(y, cy - ry * 0.35 + ry * 0.28 * (1 - u * u) + lift), top - 0.02);
+      pts.push_back({ex + rx * u, y});
+    }
+    return pts;
+  }
+  PathFn Socket(int side, double grow, bool smile) const {
+    std::vector<Pt> up = Lid(side, grow, true, smile), low = Lid(side, grow, false, smile);
+    std::vector<Pt> ring(up.begin(), up.end());
+    ring.insert(ring.end(), low.rbegin() + 1, low.rend() - 1);
+    return [this, ring](cairo_t* cr) {
       cairo_new_sub_path(cr);
-      cairo_move_to(cr, pts[0].x, pts[0].y);
-      for (const Pt& p : pts) cairo_line_to(cr, p.x, p.y);
-      const double xl = pts.back().x, xr = pts.front().x, yb = pts.front().y;
-      cairo_curve_to(cr, xl + (xr - xl) * 0.3, yb - _f.L(ry * 0.28), xl + (xr - xl) * 0.7,
-                     yb - _f.L(ry * 0.28), xr, yb);
+      for (std::size_t i = 0; i < ring.size(); ++i) {
+        if (i == 0)
+          cairo_move_to(cr, _f.X(ring[i].x), _f.Y(ring[i].y));
+        else
+          cairo_line_to(cr, _f.X(ring[i].x), _f.Y(ring[i].y));
+      }
       cairo_close_path(cr);
     };
   }
+  PathFn OpenSocket(int side, double grow) const { return Socket(side, grow, false); }
+  PathFn SmileSocket(int side) const { return Socket(side, 1.0, true); }
 
   void OpenEye(const PathFn& socket, int side, double grow) const {
     const double ex = side * _l.eyeX, rx = _l.eyeRx * grow, ry = _l.eyeRy * grow, cy = layout::kEyeY;
@@ -168,18 +304,39 @@ class FacePainter {
     cairo_restore(_cr);
     kit::Stroke(_cr, socket, 4, pal::outline);
     // the upper lid line, heavier, with lashes at the outer corner
+    const std::vector<Pt> top = Lid(side, grow, true, false);
     PathFn lid = [=, this](cairo_t* cr) {
-      for (int i = 0; i <= 20; ++i) {
-        double a = M_PI * (0.06 + 0.88 * i / 20.0);
-        double x = _f.X(ex + rx * std::cos(a)), y = _f.Y(cy + ry * std::sin(a));
-        if (i == 0)
-          cairo_move_to(cr, x, y);
+      for (std::size_t i = 1; i + 1 < top.size(); ++i) {
+        if (i == 1)
+          cairo_move_to(cr, _f.X(top[i].x), _f.Y(top[i].y));
         else
-          cairo_line_to(cr, x, y);
+          cairo_line_to(cr, _f.X(top[i].x), _f.Y(top[i].y));
       }
     };
     kit::Stroke(_cr, lid, _l.male ? 7 : 9, pal::outline);
-    if (!_l.male) Lashes(ex + side * rx * 0.92, cy + ry * 0.36, side);
+    if (_s.eye == EyeShape::kHooded) {
+      // the fold of the heavy lid above the eye
+      PathFn fold = [=, this](cairo_t* cr) {
+        for (std::size_t i = 4; i + 4 < top.size(); ++i) {
+          const double x = _f.X(top[i].x), y = _f.Y(top[i].y + ry * 0.32);
+          if (i == 4)
+            cairo_move_to(cr, x, y);
+          else
+            cairo_line_to(cr, x, y);
+        }
+      };
+      kit::Stroke(_cr, fold, 4, Shade(_l.skin, -0.3));
+    }
+    const Pt outer = side > 0 ? top[top.size() - 3] : top[2];
+    if (!_l.male) Lashes(outer.x, outer.y, side);
+    if (_s.eye == EyeShape::kCat && !_l.male) {
+      // a little wing at the outer corner
+      PathFn wing = [=, this](cairo_t* cr) {
+        cairo_move_to(cr, _f.X(outer.x), _f.Y(outer.y));
+        cairo_line_to(cr, _f.X(outer.x + side * 0.16), _f.Y(outer.y + 0.08));
+      };
+      kit::Stroke(_cr, wing, 7, pal::outline);
+    }
   }
 
   void Lashes(double x, double y, int side) const {
@@ -197,10 +354,11 @@ class FacePainter {
   void ClosedEye(int side, bool happy) const {
     const double ex = side * _l.eyeX, rx = _l.eyeRx * 0.95, cy = layout::kEyeY - 0.05;
     const double bend = happy ? _l.eyeRy * 0.55 : -_l.eyeRy * 0.4;
+    const double lift = Style().tilt * _l.eyeRy * side;  // the eye's own slant, outer corner
     PathFn p = [=, this](cairo_t* cr) {
-      cairo_move_to(cr, _f.X(ex - rx), _f.Y(cy));
-      cairo_curve_to(cr, _f.X(ex - rx * 0.5), _f.Y(cy + bend), _f.X(ex + rx * 0.5), _f.Y(cy + bend),
-                     _f.X(ex + rx), _f.Y(cy));
+      cairo_move_to(cr, _f.X(ex - rx), _f.Y(cy - lift));
+      cairo_curve_to(cr, _f.X(ex - rx * 0.5), _f.Y(cy + bend - lift * 0.5), _f.X(ex + rx * 0.5),
+                     _f.Y(cy + bend + lift * 0.5), _f.X(ex + rx), _f.Y(cy + lift));
     };
     kit::Stroke(_cr, p, 9, pal::outline);
     if (!_l.male && !happy) {
@@ -220,18 +378,63 @@ class FacePainter {
   // ---- mouths ----
   double MouthY() const { return 2.1 + (_l.chinY - 0.8) * 0.4; }
 
+  // How wide this customer's mouth is, and how much its screen-right corner rises (a smirk).
+  double MouthScale() const {
+    switch (_s.mouth) {
+      case MouthShape::kBow:
+        return 0.78;
+      case MouthShape::kWide:
+        return 1.22;
+      default:
+        return 1.0;
+    }
+  }
+  double Smirk() const { return _s.mouth == MouthShape::kSmirk ? 0.09 : 0.0; }
+
   void SmileLine(double width, double depth) const {
     const double y = MouthY();
+    width *= MouthScale();
+    const double lift = Smirk();
+    if (_s.mouth == MouthShape::kFull || _s.mouth == MouthShape::kBow) {
+      // closed lips with colour: a fuller lower lip under the line
+      const double lw = width * (_s.mouth == MouthShape::kFull ? 0.8 : 0.62);
+      PathFn lower = [=, this](cairo_t* cr) {
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, _f.X(-lw), _f.Y(y - depth * 0.6));
+        cairo_curve_to(cr, _f.X(-lw * 0.6), _f.Y(y - depth - 0.17), _f.X(lw * 0.6), _f.Y(y - depth - 0.17),
+                       _f.X(lw), _f.Y(y - depth * 0.6));
+        cairo_curve_to(cr, _f.X(lw * 0.4), _f.Y(y - depth * 0.9), _f.X(-lw * 0.4), _f.Y(y - depth * 0.9),
+                       _f.X(-lw), _f.Y(y - depth * 0.6));
+        cairo_close_path(cr);
+      };
+      kit::Fill(_cr, lower, _l.lips, 0.75);
+      kit::Fill(
+          _cr,
+          [=, this](cairo_t* cr) {
+            kit::Ellipse(cr, _f.X(-lw * 0.25), _f.Y(y - depth - 0.08), _f.L(0.06), _f.L(0.025));
+          },
+          pal::white, 0.6);
+    }
     PathFn p = [=, this](cairo_t* cr) {
       cairo_move_to(cr, _f.X(-width), _f.Y(y + 0.06));
-      cairo_curve_to(cr, _f.X(-width * 0.4), _f.Y(y - depth), _f.X(width * 0.4), _f.Y(y - depth), _f.X(width),
-                     _f.Y(y + 0.06));
+      cairo_curve_to(cr, _f.X(-width * 0.4), _f.Y(y - depth), _f.X(width * 0.4), _f.Y(y - depth + lift * 0.5),
+                     _f.X(width), _f.Y(y + 0.06 + lift));
     };
     kit::Stroke(_cr, p, 8, kit::Mix(pal::outline, _l.lips, 0.3));
+    if (_s.mouth == MouthShape::kSmirk || _s.mouth == MouthShape::kWide) {
+      // a dimple at the corner
+      PathFn d = [=, this](cairo_t* cr) {
+        cairo_move_to(cr, _f.X(width + 0.04), _f.Y(y + 0.14 + lift));
+        cairo_curve_to(cr, _f.X(width + 0.09), _f.Y(y + 0.08 + lift), _f.X(width + 0.09),
+                       _f.Y(y + 0.02 + lift), _f.X(width + 0.05), _f.Y(y - 0.02 + lift));
+      };
+      kit::Stroke(_cr, d, 4, Shade(_l.skin, -0.3));
+    }
   }
 
   void OpenMouth(double width, double depth, bool teeth) const {
     const double y = MouthY() + 0.06;
+    width *= 0.85 + 0.15 * MouthScale();
     PathFn p = [=, this](cairo_t* cr) {
       cairo_new_sub_path(cr);
       cairo_move_to(cr, _f.X(-width), _f.Y(y));
@@ -398,15 +601,41 @@ class FacePainter {
 
   std::vector<Pt> OutlineWorld() const {
     const double a = _l.halfWidth, b = layout::kCrownY - layout::kFaceCenterY, c = layout::kFaceCenterY;
-    const double jaw = _l.jaw;
+    // the head shape moves the jaw line and the chin; the skull and the ears stay where the layout puts them
+    double jaw = _l.jaw, cheek = 0.97, chin = 1.0;
+    switch (_s.head) {
+      case HeadShape::kRound:
+        jaw = std::min(jaw, 0.1);
+        cheek = 0.99;
+        chin = 1.15;
+        break;
+      case HeadShape::kHeart:
+        jaw = 0.0;
+        cheek = 1.0;
+        chin = 0.6;
+        break;
+      case HeadShape::kSquare:
+        jaw = std::max(jaw, 0.85);
+        chin = 1.2;
+        break;
+      case HeadShape::kOval:
+        cheek = 0.94;
+        chin = 0.85;
+        break;
+      case HeadShape::kWide:
+        jaw = std::max(jaw, 0.45);
+        cheek = 1.02;
+        chin = 1.1;
+        break;
+    }
     std::vector<Pt> right = {
         {a * std::sin(0.5), c + b * std::cos(0.5)},
         {a * std::sin(1.0), c + b * std::cos(1.0)},
         {a, c - 0.1},
-        {a * 0.97, c - 0.75},
-        {a * (0.84 + 0.08 * jaw), 1.75 + 0.1 * jaw},
-        {a * (0.52 + 0.2 * jaw), _l.chinY + 0.38 - 0.1 * jaw},
-        {a * (0.2 + 0.12 * jaw), _l.chinY + 0.04},
+        {a * cheek, c - 0.75},
+        {a * (0.84 + 0.08 * jaw) * (0.5 + 0.5 * cheek), 1.75 + 0.1 * jaw},
+        {a * (0.52 + 0.2 * jaw) * (0.7 + 0.3 * chin), _l.chinY + 0.38 - 0.1 * jaw},
+        {a * (0.2 + 0.12 * jaw) * chin, _l.chinY + 0.04},
     };
     std::vector<Pt> pts = {{0, layout::kCrownY}};
     for (const Pt& p : right) pts.push_back(p);
@@ -419,6 +648,7 @@ class FacePainter {
   cairo_t* _cr;
   const CustomerLook& _l;
   PicFrame _f;
+  FaceShapes _s;
 };
 
 void EyeballAt(cairo_t* cr, const CustomerLook& look, double cx, double cy, double scale) {
