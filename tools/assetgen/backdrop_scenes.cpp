@@ -90,6 +90,75 @@ void Floor(cairo_t* cr, double y, Rgb c) {
       cr, [=](cairo_t* p) { cairo_rectangle(p, 0, y, kWidth, 14); }, Shade(c, -0.12));
 }
 
+void TiledFloor(cairo_t* cr, double y, Rgb a, Rgb b) {
+  Floor(cr, y, a);
+  const double vx = kWidth / 2.0, vy = y - 900;  // where the tile lines meet
+  double row = y + 14, h = 60;
+  for (int r = 0; row < kDeep; ++r, row += h, h *= 1.35) {
+    const double t0 = (row - vy) / (y - vy), t1 = (row + h - vy) / (y - vy);
+    for (int k = -14; k < 14; ++k) {
+      if ((k + r) % 2 == 0) continue;
+      const double x0 = vx + (k * 120) * t0, x1 = vx + ((k + 1) * 120) * t0;
+      const double x2 = vx + ((k + 1) * 120) * t1, x3 = vx + (k * 120) * t1;
+      kit::Fill(
+          cr,
+          [=](cairo_t* p) {
+            cairo_move_to(p, x0, row);
+            cairo_line_to(p, x1, row);
+            cairo_line_to(p, x2, row + h);
+            cairo_line_to(p, x3, row + h);
+            cairo_close_path(p);
+          },
+          b);
+    }
+  }
+}
+
+void PlankFloor(cairo_t* cr, double y, Rgb c) {
+  Floor(cr, y, c);
+  const double vx = kWidth / 2.0, vy = y - 1200;
+  for (int k = -12; k <= 12; ++k) {
+    const double t = (kDeep - vy) / (y - vy);
+    kit::Stroke(
+        cr,
+        [=](cairo_t* p) {
+          cairo_move_to(p, vx + k * 110, y + 14);
+          cairo_line_to(p, vx + k * 110 * t, kDeep);
+        },
+        5, Shade(c, -0.22), 0.8);
+  }
+  kit::Rng rng(5);
+  for (int i = 0; i < 40; ++i) {  // plank ends
+    const double yy = y + 30 + rng.Range(0, 600), k = rng.Int(-8, 7) + 0.5;
+    const double t = (yy - vy) / (y - vy);
+    kit::Stroke(
+        cr,
+        [=](cairo_t* p) {
+          cairo_move_to(p, vx + (k - 0.5) * 110 * t, yy);
+          cairo_line_to(p, vx + (k + 0.5) * 110 * t, yy);
+        },
+        4, Shade(c, -0.18), 0.7);
+  }
+  kit::Fill(
+      cr, [=](cairo_t* p) { cairo_rectangle(p, 0, y + 14, kWidth, 60); }, pal::white, 0.12);
+}
+
+void Rug(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c, Rgb border) {
+  Soft(
+      cr, [=](cairo_t* p) { kit::Ellipse(p, cx, cy, rx, ry); }, border, 0.0);
+  Soft(
+      cr, [=](cairo_t* p) { kit::Ellipse(p, cx, cy, rx * 0.86, ry * 0.8); }, c, 0.2);
+  for (int i = 0; i < 12; ++i) {
+    const double a = 2 * M_PI * i / 12;
+    kit::Fill(
+        cr,
+        [=](cairo_t* p) {
+          kit::Ellipse(p, cx + rx * 0.66 * std::cos(a), cy + ry * 0.58 * std::sin(a), 14, 8);
+        },
+        border, 0.9);
+  }
+}
+
 void Lifted(cairo_t* cr, double lift, const std::function<void()>& draw) {
   cairo_save(cr);
   cairo_translate(cr, 0, -lift);

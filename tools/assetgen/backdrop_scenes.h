@@ -31,6 +31,12 @@ void Sparkle(cairo_t* cr, double x, double y, double r, Rgb c, double alpha = 1.
 void StarDot(cairo_t* cr, double x, double y, double r, Rgb c);
 void Bunting(cairo_t* cr, double y, double sag, const std::vector<Rgb>& colours);
 void Floor(cairo_t* cr, double y, Rgb c);
+/// A floor of tiles in two colours running away from the viewer (rows get shorter towards the wall).
+void TiledFloor(cairo_t* cr, double y, Rgb a, Rgb b);
+/// A floor of planks seen in perspective, with their seams meeting far behind the customer.
+void PlankFloor(cairo_t* cr, double y, Rgb c);
+/// An oval rug lying on the floor, with a border and a pattern of dots.
+void Rug(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c, Rgb border);
 /// Draws the ground group lift pixels higher: the photo shows the wall down to about y 1330 only.
 void Lifted(cairo_t* cr, double lift, const std::function<void()>& draw);
 void Blossom(cairo_t* cr, double x, double y, double r, Rgb petal, Rgb centre);

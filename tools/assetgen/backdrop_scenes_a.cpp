@@ -267,7 +267,27 @@ void Hearts(cairo_t* cr) {
        {std::tuple{150.0, 300.0, 180.0}, {920, 480, 150}, {120, 1000, 130}, {950, 1120, 170}})
     Soft(
         cr, [=](cairo_t* p) { kit::Heart(p, x, y, w); }, pal::pinkDeep, 0.4);
-  Floor(cr, 1300, Shade(pal::pinkDeep, 0.35));
+  // a wainscot of heart panels, a chequered floor with a heart rug and heart cushions
+  kit::Fill(
+      cr, [](cairo_t* p) { cairo_rectangle(p, 0, 1080, W, 220); }, Shade(pal::pink, 0.25));
+  kit::Fill(
+      cr, [](cairo_t* p) { cairo_rectangle(p, 0, 1070, W, 18); }, pal::white, 0.9);
+  for (int i = 0; i < 6; ++i) {
+    Soft(
+        cr, [=](cairo_t* p) { kit::RoundedRect(p, 20 + i * 180, 1120, 140, 150, 24); }, Shade(pal::pink, 0.4),
+        0.0);
+    kit::Fill(
+        cr, [=](cairo_t* p) { kit::Heart(p, 90 + i * 180, 1195, 60); }, pal::pinkDeep, 0.5);
+  }
+  TiledFloor(cr, 1300, Shade(pal::pinkDeep, 0.45), Shade(pal::pinkDeep, 0.25));
+  Soft(
+      cr, [](cairo_t* p) { kit::Heart(p, W / 2, 1620, 560); }, Shade(pal::pinkDeep, 0.1), 0.3);
+  Soft(
+      cr, [](cairo_t* p) { kit::Heart(p, W / 2, 1610, 440); }, pal::pinkPale, 0.2);
+  for (auto [x, y, w] :
+       {std::tuple{130.0, 1420.0, 150.0}, {960, 1450, 130}, {90, 1700, 170}, {990, 1740, 160}})
+    Soft(
+        cr, [=](cairo_t* p) { kit::Heart(p, x, y, w); }, y > 1600 ? pal::lilac : pal::pink, 0.5);
   for (int i = 0; i < 8; ++i) Sparkle(cr, 80 + i * 135, 90 + (i % 2) * 50, 20, pal::white);
 }
 

@@ -160,7 +160,43 @@ void CherryBlossom(cairo_t* cr) {
         cr, [=](cairo_t* p) { kit::Ellipse(p, 0, 0, 16 * s + 6, 9 * s + 4); }, pal::pink, 0.8);
     cairo_restore(cr);
   });
+  // a meadow with a stepping-stone path, bushes in bloom and petals on the grass
   Floor(cr, 1300, Shade(pal::mint, 0.3));
+  kit::Rng grass(85);
+  for (int i = 0; i < 90; ++i) {
+    const double x = grass.Range(0, W), y = grass.Range(1320, 1900);
+    kit::Stroke(
+        cr,
+        [=](cairo_t* p) {
+          cairo_move_to(p, x, y);
+          cairo_line_to(p, x + 6, y - 22);
+        },
+        5, Shade(pal::mint, -0.15), 0.8);
+  }
+  for (int i = 0; i < 6; ++i) {
+    const double y = 1360 + i * 95 + i * i * 8, w = 90 + i * 30;
+    Soft(
+        cr, [=](cairo_t* p) { kit::Ellipse(p, W / 2 + (i % 2 ? 40 : -40), y, w, 26 + i * 7); }, Hex(0xe8e0e8),
+        0.3);
+  }
+  for (auto [x, y, r] :
+       {std::tuple{90.0, 1400.0, 110.0}, {990, 1420, 120}, {160, 1760, 150}, {930, 1800, 150}}) {
+    Soft(
+        cr, [=](cairo_t* p) { kit::Cloud(p, x, y, r, 7, 0.16); }, Shade(pal::mint, -0.1), 0.2);
+    for (int k = 0; k < 5; ++k)
+      Blossom(cr, x + std::cos(k * 1.3) * r * 0.6, y + std::sin(k * 1.3) * r * 0.5, 26, pal::pink,
+              pal::pinkDeep);
+  }
+  Scatter(cr, 87, 120, [&](double x, double y, double s, int i) {
+    if (y < 1320) return;
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, i * 0.7);
+    kit::Fill(
+        cr, [=](cairo_t* p) { kit::Ellipse(p, 0, 0, 14 * s + 5, 8 * s + 3); },
+        i % 2 ? pal::pink : pal::pinkPale, 0.9);
+    cairo_restore(cr);
+  });
 }
 
 void AutumnTree(cairo_t* cr, double x, double base, double s) {
@@ -300,7 +336,40 @@ void Party(cairo_t* cr) {
         cols[i % 6], 0.9);
     cairo_restore(cr);
   });
-  Floor(cr, 1300, Shade(pal::coral, 0.45));
+  // a wooden dance floor with a round rug, presents, streamers and confetti down to the floor
+  PlankFloor(cr, 1300, Shade(pal::wood, 0.25));
+  Rug(cr, W / 2, 1640, 460, 170, Shade(pal::lemon, 0.3), pal::coral);
+  const Rgb box[] = {pal::sky, pal::pink, pal::mint, pal::lilac};
+  int b = 0;
+  for (auto [x, y, w] :
+       {std::tuple{110.0, 1420.0, 150.0}, {230, 1470, 110}, {950, 1440, 160}, {860, 1520, 100}}) {
+    const Rgb c = box[b++ % 4];
+    Soft(
+        cr, [=](cairo_t* p) { kit::RoundedRect(p, x - w / 2, y - w * 0.8, w, w * 0.8, 10); }, c, 0.3);
+    kit::Fill(
+        cr, [=](cairo_t* p) { cairo_rectangle(p, x - 9, y - w * 0.8, 18, w * 0.8); }, pal::white, 0.9);
+    Soft(
+        cr, [=](cairo_t* p) { kit::Ellipse(p, x, y - w * 0.8 - 10, 26, 16); }, pal::white, 0.0);
+  }
+  for (int i = 0; i < 4; ++i)
+    kit::Stroke(
+        cr,
+        [=](cairo_t* p) {
+          const double x = 120 + i * 280;
+          cairo_move_to(p, x, 150);
+          cairo_curve_to(p, x + 60, 400, x - 60, 600, x + 20, 900);
+        },
+        12, cols[(i + 2) % 6], 0.8);
+  Scatter(cr, 113, 90, [&](double x, double y, double s, int i) {
+    if (y < 1300) return;
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, i * 0.8);
+    kit::Fill(
+        cr, [=](cairo_t* p) { cairo_rectangle(p, -10 * s - 4, -5 * s - 2, 20 * s + 8, 10 * s + 4); },
+        cols[i % 6], 0.95);
+    cairo_restore(cr);
+  });
 }
 
 void FlowerWall(cairo_t* cr) {

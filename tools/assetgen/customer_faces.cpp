@@ -694,15 +694,12 @@ void DrawFaceMask(cairo_t* cr, const CustomerLook& look) {
 }
 
 void DrawStockSelfieFace(cairo_t* cr, int size) {
-  // A friendly stand-in face: painted eyes (no holes), skin filling the square so any mask shape works.
+  // A friendly stand-in face: painted eyes (no holes) on a face-shaped picture with a clear background.
   CustomerLook look = Customers().front();
   look.skin = Hex(0xf6cfb0);
   look.eyes = Hex(0x7a5a3c);
   look.freckles = false;
   const PicFrame f{0.0, layout::kFaceCenterY, size, size, size / 6.4};
-  kit::FillRadial(
-      cr, [&](cairo_t* c) { cairo_rectangle(c, 0, 0, size, size); }, size * 0.45, size * 0.4, size * 0.75,
-      Shade(look.skin, 0.12), Shade(look.skin, -0.1));
   for (int side : {-1, 1}) {
     cairo_save(cr);
     FacePainter eyes(cr, look, f);

@@ -408,10 +408,15 @@ void CaptureFrame(cairo_t* cr) {
   kit::Stroke(cr, brackets, 11, pal::white);
 }
 
+// The shutter flash is sliced over the whole screen: a white wash whose 16-pixel border keeps a warm
+// glow and round corners, the same light as the burst of the photo screen.
 void Flash(cairo_t* cr) {
-  kit::FillRadial(
-      cr, [](cairo_t* p) { cairo_rectangle(p, 0, 0, 64, 64); }, 32, 32, 46, pal::white,
-      Shade(pal::lemon, 0.85), 1.0, 0.92);
+  kit::Fill(
+      cr, [](cairo_t* p) { kit::RoundedRect(p, 0, 0, 64, 64, 14); }, Shade(pal::lemon, 0.6), 0.85);
+  kit::Fill(
+      cr, [](cairo_t* p) { kit::RoundedRect(p, 6, 6, 52, 52, 10); }, Shade(pal::lemon, 0.85), 0.95);
+  kit::Fill(
+      cr, [](cairo_t* p) { cairo_rectangle(p, 14, 14, 36, 36); }, pal::white);
 }
 
 struct Picture {

@@ -66,11 +66,45 @@ void LoadingBackground(SpriteWriter& w) {
   w.Save("UI/Loading/loadingBg", c, "loading screen background (full screen)");
 }
 
+// Scissors in the same filled, outlined style as the comb beside them: shaded blades, pink finger rings.
+void FilledScissors(cairo_t* cr, double cx, double cy, double angle) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, angle);
+  for (int side : {-1, 1}) {
+    cairo_save(cr);
+    cairo_rotate(cr, side * 0.28);
+    kit::FillShaded(
+        cr,
+        [](cairo_t* k) {
+          cairo_new_sub_path(k);
+          cairo_move_to(k, -8, 10);
+          cairo_curve_to(k, -14, -40, -6, -90, 0, -118);
+          cairo_curve_to(k, 10, -90, 14, -40, 10, 10);
+          cairo_close_path(k);
+        },
+        Hex(0xdfe3ee), Outlined(6, 0.6));
+    kit::PathFn ring = [side](cairo_t* k) {
+      cairo_new_sub_path(k);
+      kit::Ellipse(k, side * 6, 52, 30, 38);
+      cairo_new_sub_path(k);
+      kit::Ellipse(k, side * 6, 54, 15, 22);
+    };
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    kit::FillShaded(cr, ring, side < 0 ? pal::pink : pal::pinkDeep, Outlined(6, 0.4));
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_restore(cr);
+  }
+  kit::FillShaded(
+      cr, [](cairo_t* k) { kit::Ellipse(k, 0, 6, 11, 11); }, pal::gold, Outlined(5, 0.6));
+  cairo_restore(cr);
+}
+
 void Logo(SpriteWriter& w) {
   kit::Canvas c(960, 560);
   cairo_t* cr = c.cr();
   // Scissors and comb peeking behind the title.
-  ui::DrawGlyph(cr, Glyph::Scissors, 820, 120, 170, pal::white, 6, pal::outline);
+  FilledScissors(cr, 820, 130, 0.5);
   cairo_save(cr);
   cairo_translate(cr, 150, 120);
   cairo_rotate(cr, -0.5);
@@ -279,9 +313,7 @@ void Photo(SpriteWriter& w) {
   }
   {
     kit::Canvas c(512, 512);
-    kit::FillRadial(
-        c.cr(), [](cairo_t* k) { cairo_rectangle(k, 0, 0, 512, 512); }, 256, 256, 362, pal::white, pal::white,
-        1.0, 0.75);
+    ui::FlashBurst(c.cr(), 512);
     w.Save("UI/Photo/flash", c, "camera flash; stretch it over the screen");
   }
   {

@@ -312,40 +312,107 @@ void Straightener(cairo_t* cr, const ToolLook& L) {
   Part(cr, Circle(90, 300, 20), L.accent);
 }
 
+// A toothed wheel, the machine's visible drive.
+PathFn Gear(double cx, double cy, double r, int teeth) {
+  return [=](cairo_t* c) {
+    cairo_new_sub_path(c);
+    for (int i = 0; i < teeth * 4; ++i) {
+      const double a = 2 * M_PI * i / (teeth * 4), rr = (i % 4 < 2) ? r : r * 0.78;
+      if (i == 0)
+        cairo_move_to(c, cx + rr * std::cos(a), cy + rr * std::sin(a));
+      else
+        cairo_line_to(c, cx + rr * std::cos(a), cy + rr * std::sin(a));
+    }
+    cairo_close_path(c);
+  };
+}
+
+// Braiding machines: a pistol grip with a cord and trigger under a housing whose window shows the drive
+// gear; the braider carries three hooked prongs with a little plait between them, the twister two
+// clamps spinning round a rope twist.
 void Braider(cairo_t* cr, const ToolLook& L, bool second) {
-  Part(cr, Rect(76, 150, 58, 172, 24), L.body);
-  Part(cr, Rect(92, 200, 26, 40, 12), L.accent);
-  Motif(cr, L.motif, 105, 280, 28, pal::white);
+  Tube(
+      cr,
+      [](cairo_t* c) {
+        cairo_move_to(c, 104, 318);
+        cairo_curve_to(c, 106, 334, 160, 332, 168, 306);
+      },
+      9, L.trim);
+  // grip with ridges and a trigger
+  Part(cr, Rect(78, 196, 52, 126, 22), L.body);
+  for (int i = 0; i < 3; ++i) kit::Stroke(cr, Rect(88, 250 + i * 18, 32, 6, 3), 3, Shade(L.body, -0.3), 0.8);
+  Part(cr, Rect(60, 206, 24, 40, 10), L.accent);
+  // housing
+  const PathFn housing = Poly({{26, 110}, {184, 110}, {170, 206}, {40, 206}});
+  kit::FillShaded(cr, housing, L.body, Style(0.45));
+  Part(cr, Rect(58, 128, 94, 62, 24), Shade(L.body, -0.35), 0.0);
+  cairo_save(cr);
+  cairo_new_path(cr);
+  kit::RoundedRect(cr, 58, 128, 94, 62, 24);
+  cairo_clip(cr);
+  Part(cr, Gear(88, 168, 30, 8), L.trim, 0.5);
+  Part(cr, Gear(132, 150, 22, 6), L.accent, 0.5);
+  kit::Fill(cr, Circle(88, 168, 8), pal::outline);
+  cairo_restore(cr);
+  kit::Stroke(cr, Rect(58, 128, 94, 62, 24), kLw);
+  Motif(cr, L.motif, 105, 296, 18, pal::white);
   if (!second) {
     for (int i = 0; i < 3; ++i) {
-      double a = -M_PI / 2 + (i - 1) * 0.75;
-      double x = 105 + 74 * std::cos(a), y = 104 + 74 * std::sin(a);
+      const double x = 62 + i * 43;
       Tube(
           cr,
           [=](cairo_t* c) {
-            cairo_move_to(c, 105 + 40 * std::cos(a), 104 + 40 * std::sin(a));
-            cairo_line_to(c, x, y);
-            cairo_arc(c, x + 8 * std::cos(a + M_PI / 2), y + 8 * std::sin(a + M_PI / 2), 8, a - M_PI / 2,
-                      a + M_PI / 2);
+            cairo_move_to(c, x, 110);
+            cairo_line_to(c, x, 34);
+            cairo_arc_negative(c, x + 9, 34, 9, M_PI, 0);
           },
-          9, L.trim);
+          8, L.trim);
     }
-    Part(cr, Circle(105, 112, 62), L.accent);
-    Part(cr, Circle(105, 112, 30), L.body);
-    kit::Stroke(
-        cr, [](cairo_t* c) { cairo_arc(c, 105, 112, 16, 0, 1.6 * M_PI); }, 5, pal::white, 0.9);
+    // a little plait woven between the prongs
+    for (int k = 0; k < 4; ++k) {
+      const double y = 92 - k * 15, side = k % 2 ? 1 : -1;
+      const PathFn seg = [=](cairo_t* c) {
+        cairo_save(c);
+        cairo_translate(c, 105 + side * 6, y);
+        cairo_rotate(c, side * 0.7);
+        kit::Ellipse(c, 0, 0, 15, 8);
+        cairo_restore(c);
+      };
+      kit::FillShaded(cr, seg, Hex(0xa8602f), Style(0.3));
+    }
   } else {
-    Part(cr, Rect(14, 92, 182, 56, 26), L.body);
+    // two spinning clamps round a rope twist
     for (int side : {-1, 1}) {
-      double x = 105 + side * 66;
-      Part(cr, Circle(x, 74, 40), L.accent);
+      const double x = 105 + side * 52;
+      Tube(
+          cr,
+          [=](cairo_t* c) {
+            cairo_move_to(c, x, 110);
+            cairo_line_to(c, x, 60);
+          },
+          10, L.trim);
+      Part(cr, Rect(x - 22, 30, 44, 34, 14), L.accent);
+      kit::Stroke(cr, Rect(x - 10, 40, 20, 14, 6), 3, Shade(L.accent, -0.35));
+    }
+    for (int k = 0; k < 4; ++k) {
+      const PathFn seg = [=](cairo_t* c) {
+        cairo_save(c);
+        cairo_translate(c, 105, 100 - k * 17);
+        cairo_rotate(c, -0.6);
+        kit::Ellipse(c, 0, 0, 14, 8);
+        cairo_restore(c);
+      };
+      kit::FillShaded(cr, seg, k % 2 ? Hex(0x8a4a28) : Hex(0xa8602f), Style(0.3));
+    }
+    // spin arrows
+    for (int side : {-1, 1})
       kit::Stroke(
           cr,
           [=](cairo_t* c) {
-            for (double r = 8; r < 30; r += 9) cairo_arc(c, x, 74, r, 0, 1.5 * M_PI);
+            cairo_arc(c, 105 + side * 52, 47, 36, side < 0 ? M_PI * 1.1 : M_PI * 1.6,
+                      side < 0 ? M_PI * 1.4 : M_PI * 1.9);
           },
-          5, Shade(L.accent, -0.35));
-    }
+          5, pal::white, 0.9);
   }
 }
 

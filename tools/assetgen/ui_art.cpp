@@ -472,4 +472,28 @@ void RoundIconButton(cairo_t* cr, double cx, double cy, double d, Rgb base, Glyp
             Shade(base, -0.1));
 }
 
+void FlashBurst(cairo_t* cr, int size) {
+  const double c = size / 2.0, r = size * 0.71;
+  kit::FillRadial(
+      cr, [=](cairo_t* k) { cairo_rectangle(k, 0, 0, size, size); }, c, c, r, pal::white,
+      Shade(pal::lemon, 0.55), 1.0, 0.8);
+  // rays: long thin wedges, alternately long and short
+  for (int i = 0; i < 16; ++i) {
+    const double a = 2 * M_PI * i / 16 + 0.1, len = (i % 2 ? 0.36 : 0.5) * size, w = i % 2 ? 0.05 : 0.08;
+    PathFn ray = [=](cairo_t* k) {
+      cairo_move_to(k, c + std::cos(a - w) * size * 0.05, c + std::sin(a - w) * size * 0.05);
+      cairo_line_to(k, c + std::cos(a) * len, c + std::sin(a) * len);
+      cairo_line_to(k, c + std::cos(a + w) * size * 0.05, c + std::sin(a + w) * size * 0.05);
+      cairo_close_path(k);
+    };
+    kit::Fill(cr, ray, pal::white, 0.9);
+  }
+  // a halo ring and a bright core
+  kit::Stroke(
+      cr, [=](cairo_t* k) { kit::Ellipse(k, c, c, size * 0.3, size * 0.3); }, size * 0.03, pal::white, 0.7);
+  kit::FillRadial(
+      cr, [=](cairo_t* k) { kit::Ellipse(k, c, c, size * 0.22, size * 0.22); }, c, c, size * 0.22, pal::white,
+      pal::white, 1.0, 0.0);
+}
+
 }  // namespace assetgen::ui

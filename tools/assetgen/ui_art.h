@@ -29,6 +29,10 @@ void SoftShadow(cairo_t* cr, double x, double y, double w, double h, double r, d
 void Title(cairo_t* cr, const std::string& text, double size, double cx, double cy, Rgb fill, double strokeW,
            Rgb stroke = pal::outline);
 
+/// A camera flash of size x size pixels: white light bursting from the middle in rays and a halo, warm at
+/// the edges, so it reads as a flash even when stretched over the screen.
+void FlashBurst(cairo_t* cr, int size);
+
 /// Interface glyphs, drawn as a filled shape with an outline.
 enum class Glyph {
   Home,
