@@ -363,8 +363,8 @@ TEST(AssetSounds, ClipsStayUnderFullScaleStartCleanAndLoopWithoutAClick) {
     double seconds = static_cast<double>(c.samples.size()) / c.rate;
     bool music = name.rfind("BGM", 0) == 0;
     if (peak >= 0.98f) failures << name << ": peak " << peak << " clips\n";
-    if (music && (!loop || seconds < 30))
-      failures << name << ": music must loop and last 30 s, " << seconds << " s\n";
+    if (music && (!loop || seconds < 90))
+      failures << name << ": music must loop and last 90 s, " << seconds << " s\n";
     float first = std::fabs(c.samples.front()), last = std::fabs(c.samples.back());
     if (loop) {
       float seam = std::fabs(c.samples.front() - c.samples.back()), typical = TypicalLargeStep(c.samples);

@@ -1,6 +1,8 @@
 // Music: each track is a little song written as text (melodies note by note,
 // bass and chord parts as one-bar patterns over a chord chart, drums on a
-// sixteen-step grid) and rendered into a loop of whole bars. Every note is
+// sixteen-step grid) in an A and a B section played in a form such as
+// A B A, long enough (over a minute and a half) that a player does not hear
+// the loop come round every half minute, and rendered into a loop of whole bars. Every note is
 // added with wrap-around, so what rings past the last bar line sounds over
 // the first bar and the loop has no seam.
 #include "music.h"
@@ -26,11 +28,11 @@ enum class Drum { Kick, Snare, Brush, Hat, Shaker, Sleigh, BlockHigh, BlockLow, 
 struct Part {
   PartKind kind;
   Voice voice;
-  const char* text;  // melody: notes of every bar; bass and comp: a one-bar pattern
+  const char* text;  // bass and comp: a one-bar pattern; melody parts play the sections' tunes (null)
   float gain;
-  int octave;   // melody transposition in octaves
-  double gate;  // share of the written length that is held
-  int firstBar = 0, endBar = 1000;
+  int octave;                     // melody transposition in octaves
+  double gate;                    // share of the written length that is held
+  const char* playsIn = nullptr;  // melody parts: the places in the form ('0' first ...) it plays; null: all
 };
 
 struct DrumLane {
@@ -40,11 +42,19 @@ struct DrumLane {
   float gain;
 };
 
+// A section of a song: its chord chart and the tune sung over it (the melody parts with no text of their
+// own play it).
+struct Section {
+  const char* chords;
+  const char* melody;
+};
+
 struct Song {
   int bpm;
   int beatsPerBar;
   double swing;  // delay of off-beat eighths, in beats
-  const char* chords;
+  std::vector<Section> sections;
+  const char* form;  // section letters in playing order, "A" is sections[0]
   std::vector<Part> parts;
   std::vector<DrumLane> drums;
   float reverb;
@@ -64,18 +74,22 @@ const Song kPop = {
     120,
     4,
     0.0,
-    "C G Am F  C G F G  Am F C G  F G C G",
+    {{"C G Am F  C G F G  Am F C G  F G C G",
+      "E5/8 G5/8 C6/4 B5/8 G5/8 E5/4 | D5/8 G5/8 B5/4 A5/8 G5/8 D5/4 | C5/8 E5/8 A5/4 G5/8 E5/8 C5/8 E5/8 |"
+      "F5/4. E5/8 D5/8 C5/8 A4/4 | E5/8 G5/8 C6/4 D6/8 C6/8 G5/4 | B5/8 A5/8 G5/4 D5/8 E5/8 G5/4 |"
+      "A5/4 F5/8 A5/8 C6/4 A5/4 | G5/4. A5/8 B5/4 D6/4 | C6/4 B5/8 A5/8 E5/2 | F5/8 G5/8 A5/4 C6/4 A5/4 |"
+      "G5/4 E5/8 G5/8 C6/2 | B5/4 A5/8 G5/8 D5/2 | A5/8 A5/8 C6/4 A5/8 G5/8 F5/4 | G5/8 G5/8 B5/4 D6/4 B5/4 |"
+      "C6/4 G5/8 E5/8 C5/4 E5/4 | D5/4. E5/8 F5/4 G5/4"},
+     // B: the minor side, longer notes, climbing back to the dominant
+     {"Am Em F C  Dm G C Am  F G Em Am  Dm F G G",
+      "A4/4 C5/4 E5/4 A5/4 | G5/4. E5/8 B4/2 | C5/4 F5/4 A5/4 G5/8 F5/8 | E5/2 r/4 G4/4 |"
+      "F5/4 A5/4 D5/4 F5/4 | D5/4. B4/8 G4/2 | E5/8 F5/8 G5/4 C6/4 G5/4 | A5/2. r/4 |"
+      "A5/4 G5/8 F5/8 C5/4 F5/4 | B5/4 A5/8 G5/8 D5/2 | G5/4 E5/4 B4/4 E5/4 | C6/4. B5/8 A5/2 |"
+      "F5/8 E5/8 D5/4 A5/4 D6/4 | C6/4 A5/4 F5/4 A5/4 | B5/4 D6/4 G5/4 B5/4 | D6/4 B5/8 A5/8 G5/4 r/4"}},
+    "ABA",
     {
-        {PartKind::Melody, Voice::Lead,
-         "E5/8 G5/8 C6/4 B5/8 G5/8 E5/4 | D5/8 G5/8 B5/4 A5/8 G5/8 D5/4 | C5/8 E5/8 A5/4 G5/8 E5/8 C5/8 E5/8 "
-         "|"
-         "F5/4. E5/8 D5/8 C5/8 A4/4 | E5/8 G5/8 C6/4 D6/8 C6/8 G5/4 | B5/8 A5/8 G5/4 D5/8 E5/8 G5/4 |"
-         "A5/4 F5/8 A5/8 C6/4 A5/4 | G5/4. A5/8 B5/4 D6/4 | C6/4 B5/8 A5/8 E5/2 | F5/8 G5/8 A5/4 C6/4 A5/4 |"
-         "G5/4 E5/8 G5/8 C6/2 | B5/4 A5/8 G5/8 D5/2 | A5/8 A5/8 C6/4 A5/8 G5/8 F5/4 | G5/8 G5/8 B5/4 D6/4 "
-         "B5/4 |"
-         "C6/4 G5/8 E5/8 C5/4 E5/4 | D5/4. E5/8 F5/4 G5/4",
-         0.42f, -1, 0.85},
-        {PartKind::Melody, Voice::Bell, nullptr, 0.16f, 0, 1.0, 8, 16},
+        {PartKind::Melody, Voice::Lead, nullptr, 0.42f, -1, 0.85},
+        {PartKind::Melody, Voice::Bell, nullptr, 0.16f, 0, 1.0, "2"},
         {PartKind::Bass, Voice::Bass, "1/4 r/8 1/8 5/4 8/8 5/8", 0.55f, 0, 0.8},
         {PartKind::Comp, Voice::Pluck, "r/8 c/8 r/8 c/8 r/8 c/8 r/8 c/8", 0.16f, 0, 0.5},
         {PartKind::Comp, Voice::Pad, "c/1", 0.07f, 0, 1.0},
@@ -94,18 +108,25 @@ const Song kChristmas = {
     126,
     4,
     0.0,
-    "G Em C D7  G Em Am D7  C G Am D7  Em C Am D7",
+    {{"G Em C D7  G Em Am D7  C G Am D7  Em C Am D7",
+      "B5/8 B5/8 B5/4 D6/8 B5/8 G5/4 | E5/8 G5/8 B5/4 A5/4 G5/4 | C6/8 C6/8 C6/4 E6/8 C6/8 G5/4 |"
+      "F#5/8 A5/8 D6/4 C6/4 A5/4 | B5/8 B5/8 B5/4 D6/8 B5/8 G5/4 | G5/8 F#5/8 E5/4 B5/4 G5/4 |"
+      "A5/8 B5/8 C6/4 E6/8 D6/8 C6/4 | D6/4 C6/8 A5/8 F#5/4 D5/4 | E5/8 G5/8 C6/4 C6/8 D6/8 E6/4 |"
+      "D6/8 B5/8 G5/4 G5/8 A5/8 B5/4 | C6/8 A5/8 E5/4 A5/8 B5/8 C6/4 | D6/4 F#5/8 A5/8 C6/2 |"
+      "B5/8 B5/8 B5/4 G5/8 E5/8 G5/4 | C6/8 C6/8 C6/4 E6/8 D6/8 C6/4 | A5/8 C6/8 E6/4 D6/8 C6/8 A5/4 |"
+      "F#5/4 A5/8 C6/8 D6/4 r/4"},
+     // B: from the subdominant, a broad carol line
+     {"C D G Em  Am D G G  C D Bm Em  Am D7 G D7",
+      "E5/4 G5/4 C6/4 E6/4 | D6/4. C6/8 A5/2 | B5/4 D6/4 G5/4 B5/4 | G5/2 E5/2 |"
+      "A5/8 B5/8 C6/4 E6/4 C6/4 | F#5/4 A5/4 D6/2 | B5/8 A5/8 G5/4 D5/4 G5/4 | G5/2. r/4 |"
+      "C6/4 E6/8 D6/8 C6/4 G5/4 | A5/4 F#5/8 A5/8 D6/2 | D6/4 B5/4 F#5/4 B5/4 | E6/4. D6/8 B5/2 |"
+      "C6/8 B5/8 A5/4 E5/4 A5/4 | F#5/4 A5/4 C6/4 D6/4 | B5/4 G5/8 B5/8 D6/4 B5/4 | A5/4 F#5/8 A5/8 C6/4 "
+      "r/4"}},
+    "ABA",
     {
-        {PartKind::Melody, Voice::Celesta,
-         "B5/8 B5/8 B5/4 D6/8 B5/8 G5/4 | E5/8 G5/8 B5/4 A5/4 G5/4 | C6/8 C6/8 C6/4 E6/8 C6/8 G5/4 |"
-         "F#5/8 A5/8 D6/4 C6/4 A5/4 | B5/8 B5/8 B5/4 D6/8 B5/8 G5/4 | G5/8 F#5/8 E5/4 B5/4 G5/4 |"
-         "A5/8 B5/8 C6/4 E6/8 D6/8 C6/4 | D6/4 C6/8 A5/8 F#5/4 D5/4 | E5/8 G5/8 C6/4 C6/8 D6/8 E6/4 |"
-         "D6/8 B5/8 G5/4 G5/8 A5/8 B5/4 | C6/8 A5/8 E5/4 A5/8 B5/8 C6/4 | D6/4 F#5/8 A5/8 C6/2 |"
-         "B5/8 B5/8 B5/4 G5/8 E5/8 G5/4 | C6/8 C6/8 C6/4 E6/8 D6/8 C6/4 | A5/8 C6/8 E6/4 D6/8 C6/8 A5/4 |"
-         "F#5/4 A5/8 C6/8 D6/4 r/4",
-         0.34f, 0, 1.0},
-        {PartKind::Melody, Voice::Flute, nullptr, 0.2f, -1, 0.9},
-        {PartKind::Melody, Voice::Bell, nullptr, 0.12f, 0, 1.0, 8, 16},
+        {PartKind::Melody, Voice::Celesta, nullptr, 0.34f, 0, 1.0},
+        {PartKind::Melody, Voice::Flute, nullptr, 0.2f, -1, 0.9, "12"},
+        {PartKind::Melody, Voice::Bell, nullptr, 0.12f, 0, 1.0, "2"},
         {PartKind::Bass, Voice::PluckBass, "1/4 5-/4 1/4 5-/4", 0.6f, 0, 0.7},
         {PartKind::Comp, Voice::Pluck, "r/4 c/4 r/4 c/4", 0.14f, 0, 0.6},
         {PartKind::Comp, Voice::Pad, "c/1", 0.08f, 0, 1.0},
@@ -124,17 +145,24 @@ const Song kHalloween = {
     105,
     4,
     0.16,
-    "Dm Gm Dm A7  Dm Gm Bb A7  Gm Dm Gm A7  Bb Gm Dm A7",
+    {{"Dm Gm Dm A7  Dm Gm Bb A7  Gm Dm Gm A7  Bb Gm Dm A7",
+      "D5/8 r/8 F5/8 r/8 A5/4 G#5/8 A5/8 | Bb5/4 A5/8 G5/8 D5/2 | D5/8 r/8 F5/8 r/8 A5/4 D6/8 C#6/8 |"
+      "C#6/4 A5/8 E5/8 G5/2 | F5/8 E5/8 F5/8 A5/8 D6/4 A5/4 | G5/8 F#5/8 G5/8 Bb5/8 D6/4 Bb5/4 |"
+      "D6/8 C6/8 Bb5/8 A5/8 F5/4 D5/4 | E5/8 F5/8 E5/8 C#5/8 A4/2 | G5/4 Bb5/8 G5/8 D6/4 Bb5/4 |"
+      "A5/4 F5/8 A5/8 D6/2 | Bb5/8 A5/8 G5/8 F5/8 E5/4 G5/4 | A5/4 G5/8 F5/8 E5/4 C#5/4 |"
+      "D5/8 F5/8 Bb5/4 A5/8 Bb5/8 D6/4 | D6/8 Bb5/8 G5/4 F#5/8 G5/8 Bb5/4 | A5/4 F5/4 D5/4 F5/4 |"
+      "E5/4 G5/8 Bb5/8 C#6/4 r/4"},
+     // B: the haunted house opens, over the relative major
+     {"Bb F Gm Dm  Bb C A7 Dm  Gm Bb A7 Dm  Gm A7 Dm A7",
+      "F5/4 Bb5/4 D6/4 Bb5/4 | C6/4. A5/8 F5/2 | G5/8 r/8 Bb5/8 r/8 D6/4 Bb5/4 | A5/2 F5/4 D5/4 |"
+      "D5/8 F5/8 Bb5/4 D6/4 F6/4 | E6/4 C6/8 G5/8 E5/2 | C#6/4 A5/4 E5/4 G5/4 | F5/2. r/4 |"
+      "Bb5/8 A5/8 G5/4 D6/4 Bb5/4 | F5/4 D5/8 F5/8 Bb5/2 | A5/8 r/8 C#6/8 r/8 E6/4 C#6/4 | D6/2 A5/4 F5/4 |"
+      "G5/4 Bb5/8 D6/8 G6/4 D6/4 | E6/4 C#6/4 A5/4 G5/4 | F5/8 E5/8 D5/4 A5/4 F5/4 | E5/4 G5/8 Bb5/8 C#6/4 "
+      "r/4"}},
+    "ABA",
     {
-        {PartKind::Melody, Voice::Xylo,
-         "D5/8 r/8 F5/8 r/8 A5/4 G#5/8 A5/8 | Bb5/4 A5/8 G5/8 D5/2 | D5/8 r/8 F5/8 r/8 A5/4 D6/8 C#6/8 |"
-         "C#6/4 A5/8 E5/8 G5/2 | F5/8 E5/8 F5/8 A5/8 D6/4 A5/4 | G5/8 F#5/8 G5/8 Bb5/8 D6/4 Bb5/4 |"
-         "D6/8 C6/8 Bb5/8 A5/8 F5/4 D5/4 | E5/8 F5/8 E5/8 C#5/8 A4/2 | G5/4 Bb5/8 G5/8 D6/4 Bb5/4 |"
-         "A5/4 F5/8 A5/8 D6/2 | Bb5/8 A5/8 G5/8 F5/8 E5/4 G5/4 | A5/4 G5/8 F5/8 E5/4 C#5/4 |"
-         "D5/8 F5/8 Bb5/4 A5/8 Bb5/8 D6/4 | D6/8 Bb5/8 G5/4 F#5/8 G5/8 Bb5/4 | A5/4 F5/4 D5/4 F5/4 |"
-         "E5/4 G5/8 Bb5/8 C#6/4 r/4",
-         0.4f, 0, 1.0},
-        {PartKind::Melody, Voice::Theremin, nullptr, 0.22f, -1, 1.0, 8, 16},
+        {PartKind::Melody, Voice::Xylo, nullptr, 0.4f, 0, 1.0},
+        {PartKind::Melody, Voice::Theremin, nullptr, 0.22f, -1, 1.0, "12"},
         {PartKind::Bass, Voice::PluckBass, "1/4 5-/4 1/4 5-/4", 0.6f, 0, 0.45},
         {PartKind::Comp, Voice::Organ, "r/8 c/8 r/8 c/8 r/8 c/8 r/8 c/8", 0.1f, 0, 0.45},
     },
@@ -314,15 +342,32 @@ class SongRenderer {
     if (std::fabs(spb - std::round(spb)) > 1e-9)
       throw std::runtime_error("music: tempo without a whole number of samples per beat");
     _samplesPerBeat = std::round(spb);
-    _chords = ParseChart(song.chords);
+    for (const char* f = song.form; *f; ++f) {
+      const std::size_t k = static_cast<std::size_t>(*f - 'A');
+      if (k >= song.sections.size()) throw std::runtime_error("music: the form names a missing section");
+      std::vector<Chord> chart = ParseChart(song.sections[k].chords);
+      std::vector<Event> tune = ParseLine(song.sections[k].melody, song.beatsPerBar, "melody");
+      const double start = static_cast<double>(_chords.size() * song.beatsPerBar);
+      for (Event& e : tune) {
+        if (e.beat + e.beats > chart.size() * song.beatsPerBar + 1e-9)
+          throw std::runtime_error("music: a melody runs past its section's chart");
+        e.beat += start;
+      }
+      _melody.push_back(std::move(tune));
+      _chords.insert(_chords.end(), chart.begin(), chart.end());
+    }
     _loop.assign(static_cast<std::size_t>(_chords.size() * song.beatsPerBar * _samplesPerBeat), 0.f);
   }
 
   Buffer Render() {
-    const char* melody = nullptr;
     for (const Part& p : _song.parts) {
-      if (p.text && p.kind == PartKind::Melody) melody = p.text;
-      AddPart(p, p.text ? p.text : melody);
+      if (p.kind != PartKind::Melody) {
+        AddPart(p);
+        continue;
+      }
+      for (std::size_t i = 0; i < _melody.size(); ++i)
+        if (!p.playsIn || std::string(p.playsIn).find(static_cast<char>('0' + i)) != std::string::npos)
+          AddMelody(p, _melody[i]);
     }
     for (const DrumLane& lane : _song.drums) AddDrums(lane);
     return std::move(_loop);
@@ -336,22 +381,19 @@ class SongRenderer {
     return std::lround(beat * _samplesPerBeat);
   }
   double Seconds(double beats) const { return beats * 60.0 / _song.bpm; }
-  int BarOf(double beat) const { return static_cast<int>(std::floor(beat / _song.beatsPerBar + 1e-9)); }
   float Humanise() { return static_cast<float>(_rng.Range(0.88, 1.0)); }
 
-  void AddPart(const Part& p, const char* text) {
-    if (!text) throw std::logic_error("music: a part doubles a melody that is not there");
-    std::vector<Event> events = p.kind == PartKind::Melody ? ParseLine(text, _song.beatsPerBar, "melody")
-                                                           : ParseLine(text, _song.beatsPerBar, "pattern");
-    if (p.kind != PartKind::Melody) {
-      for (std::size_t bar = 0; bar < _chords.size(); ++bar)
-        for (const Event& e : events) AddChordEvent(p, _chords[bar], e, bar * _song.beatsPerBar);
-      return;
-    }
+  // Bass and chord parts: one bar's pattern over every bar of the chart.
+  void AddPart(const Part& p) {
+    if (!p.text) throw std::logic_error("music: a bass or chord part without a pattern");
+    std::vector<Event> events = ParseLine(p.text, _song.beatsPerBar, "pattern");
+    for (std::size_t bar = 0; bar < _chords.size(); ++bar)
+      for (const Event& e : events) AddChordEvent(p, _chords[bar], e, bar * _song.beatsPerBar);
+  }
+
+  void AddMelody(const Part& p, const std::vector<Event>& events) {
     if (p.voice == Voice::Theremin) return AddGlide(p, events);
     for (const Event& e : events) {
-      int bar = BarOf(e.beat);
-      if (bar < p.firstBar || bar >= p.endBar) continue;
       double hz = synth::NoteHz(ParseNote(e.token) + 12 * p.octave);
       synth::AddWrapped(_loop, RenderNote(p.voice, hz, Seconds(e.beats * p.gate), _rng), Onset(e.beat),
                         p.gain * Humanise());
@@ -384,8 +426,6 @@ class SongRenderer {
       phrase.clear();
     };
     for (const Event& e : events) {
-      int bar = BarOf(e.beat);
-      if (bar < p.firstBar || bar >= p.endBar) continue;
       if (std::fabs(e.beat - end) > 1e-9) flush(), start = e.beat;
       phrase.push_back({synth::NoteHz(ParseNote(e.token) + 12 * p.octave), Seconds(e.beats)});
       end = e.beat + e.beats;
@@ -409,6 +449,7 @@ class SongRenderer {
   Rng& _rng;
   double _samplesPerBeat = 0;
   std::vector<Chord> _chords;
+  std::vector<std::vector<Event>> _melody;  // the tune of each place in the form, in song beats
   Buffer _loop;
 };
 
