@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <string>
 
@@ -25,6 +27,8 @@ void OpenLog(bool rotate) {
   if (rotate || (::stat(g_path.c_str(), &st) == 0 && st.st_size >= Debug::kLogFileMaxBytes))
     std::rename(g_path.c_str(), (g_path + ".1").c_str());
   g_file = std::fopen(g_path.c_str(), "a");
+  if (!g_file)
+    std::fprintf(stderr, "warning: cannot write the log file %s: %s\n", g_path.c_str(), std::strerror(errno));
   if (g_file && ::stat(g_path.c_str(), &st) == 0) g_fileBytes = static_cast<long>(st.st_size);
 }
 bool g_echo = true;
