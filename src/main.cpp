@@ -134,7 +134,8 @@ int main(int argc, char** argv) {
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
   bool fixedStep = cl.headless && !cl.realtime;
-  long frames = 0;
+  long frames = 0, slowestFrame = 0;
+  double slowestMs = 0;  // main-thread time of the slowest frame
   bool running = true;
   while (running) {
     SDL_Event e;
@@ -147,7 +148,13 @@ int main(int argc, char** argv) {
     float real = std::chrono::duration<float>(now - last).count();
     last = now;
     float dt = fixedStep ? 1.0f / 60.0f : std::min(real, 0.1f);
+    const auto frameStart = clock::now();
     FrameLoop::Get().RunFrame(dt);
+    const double frameMs = std::chrono::duration<double, std::milli>(clock::now() - frameStart).count();
+    if (frameMs > slowestMs) {
+      slowestMs = frameMs;
+      slowestFrame = frames;
+    }
     ++frames;
     if (runner && !runner->Tick()) running = false;
     if (!runner && cl.frames > 0 && frames >= cl.frames) running = false;
@@ -169,6 +176,7 @@ int main(int argc, char** argv) {
     code = runner->failures().empty() ? 0 : 1;
     std::printf("scenario %s: %zu failed, %ld frames\n", cl.scenario.c_str(), runner->failures().size(),
                 frames);
+    std::printf("slowest frame: %.1f ms (frame %ld)\n", slowestMs, slowestFrame);
   }
   ShutdownGame();
   PlayerPrefs::Close();  // what the last frame and the shutdown set

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -55,27 +56,31 @@ Image* Layer(const std::string& name, Node* parent, const std::string& path, Vec
 // row, so long hair ends in points inside the window instead of a straight cut at its edge.
 std::shared_ptr<Sprite> TaperedEnds(const Sprite& back, int rows) {
   const Texture2D& src = *back.texture;
-  const int w = static_cast<int>(back.rect.width), x0 = static_cast<int>(back.rect.x);
+  const int tw = src.width(), th = src.height();
+  const int w = std::min(static_cast<int>(back.rect.width), tw), x0 = static_cast<int>(back.rect.x);
   const int y0 = static_cast<int>(back.rect.y);
-  rows = std::clamp(rows, 1, src.height() - y0);
+  rows = std::clamp(rows, 1, th - y0);
   auto out = std::make_shared<Texture2D>(w, rows);
-  for (int y = 0; y < rows; ++y) {
+  const std::vector<uint8_t>& in = src.rawData();  // top row first
+  std::vector<uint8_t>& px = out->rawData();
+  for (int y = 0; y < rows; ++y) {  // y up from the picture's bottom row
     const float t = 1 - static_cast<float>(y) / static_cast<float>(rows);  // 0 at the top, 1 at the bottom
     const float keep = 1 - 0.8f * t;  // share of each strand's width kept
     const float fade = 1 - t * t;
+    const uint8_t* from = &in[(static_cast<size_t>(th - 1 - (y0 + y)) * tw + x0) * 4];
+    uint8_t* to = &px[static_cast<size_t>(rows - 1 - y) * w * 4];
     for (int x = 0; x < w;) {
-      if (src.GetPixel(x0 + x, y0 + y).a <= 0) {
+      if (from[x * 4 + 3] == 0) {
         ++x;
         continue;
       }
       int end = x;
-      while (end < w && src.GetPixel(x0 + end, y0 + y).a > 0) ++end;
+      while (end < w && from[end * 4 + 3] > 0) ++end;
       const float mid = (x + end) / 2.f, half = (end - x) / 2.f * keep;
       for (int k = x; k < end; ++k) {
-        Color c = src.GetPixel(x0 + k, y0 + y);
         const float edge = std::clamp(half - std::fabs(k + 0.5f - mid), 0.f, 1.f);  // soft sides
-        c.a *= fade * edge;
-        out->SetPixel(k, y, c);
+        std::memcpy(&to[k * 4], &from[k * 4], 3);
+        to[k * 4 + 3] = static_cast<uint8_t>(from[k * 4 + 3] * fade * edge);
       }
       x = end;
     }
