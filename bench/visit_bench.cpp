@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/game_manager.h"
+#include "app/ui_controller.h"
 #include "bench_scenes.h"
 #include "engine/frame_loop.h"
 #include "engine/input/input.h"
@@ -15,6 +16,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/scene/node.h"
+#include "home/home_ui_controller.h"
 #include "styling/char_controller.h"
 #include "styling/effect_controller.h"
 #include "styling/game_controller.h"
@@ -52,8 +54,9 @@ void HoldEveryPiece(GameController* gc) {
 
 bool BeginBusiestVisit() {
   GameManager* gm = GameManager::instance;
-  if (!gm || !gm->visit.beginVisit) return false;
-  gm->visit.beginVisit(0, true);
+  HomeUIController* home = gm && gm->uiController ? gm->uiController->GetHome() : nullptr;
+  if (!home) return false;
+  home->StartVisit(0, true);  // as a portrait tap: the home screen goes, the customer comes in
   for (int i = 0; i < 150; ++i) FrameLoop::Get().RunFrame(1 / 60.f);
   GameController* gc = GameController::Get();
   if (!gc || !gc->character) return false;
@@ -69,7 +72,13 @@ bool BeginBusiestVisit() {
   if (gc->_effectleHolder && gc->_effectleHolder->growthParticleHandle)
     gc->_effectleHolder->growthParticleHandle->Play();
   FrameLoop::Get().RunFrame(1 / 60.f);
-  return true;
+  int held = 0;
+  for (HairController* h : gc->character->hairList) held += h->_isTowel;
+  const bool touching = gc->_isTouch && gc->_mouseObject->activeSelf();
+  std::fprintf(stderr, "visit bench: %d of %zu hair pieces dragged, %d bubbles, finger %s\n", held,
+               gc->character->hairList.size(), gc->character->bubbleHolder->childCount(),
+               touching ? "on the customer" : "NOT on the customer");
+  return touching;
 }
 
 void DrawVisitFrame() {

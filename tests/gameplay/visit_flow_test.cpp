@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "app/game_boot_fixture.h"
+#include "core/data_manager.h"
+#include "engine/input/input_feed.h"
 #include "engine/scene/node.h"
+#include "engine/ui/button.h"
 #include "gameplay/gameplay_ui_controller.h"
+#include "home/home_ui_controller.h"
 #include "picker/page_swiper.h"
 #include "styling/char_controller.h"
+#include "styling/face_controller.h"
 #include "styling/game_controller.h"
+#include "styling/head_controller.h"
 
 using namespace engine;
 
@@ -18,8 +24,8 @@ class VisitFlowTest : public GameBootTest {
   void StartVisit(int id) {
     served["option_ui_select_item"] = "1";  // the bag layout: 3.5 units of background a page on a phone
     ASSERT_TRUE(BootToHome());
-    gm()->visit.beginVisit(id, true);
-    Run(1.2f);
+    home()->StartVisit(id, true);  // as a portrait tap: home away, blocker, the customer 0.66 s later
+    Run(2);
     gc = gm()->gameController;
     ui = gm()->gamePlayUI;
     picker = PageSwiper::Instance;
@@ -90,6 +96,37 @@ TEST_F(VisitFlowTest, SelfieVisitUsesTheFirstCustomersTemplate) {
   EXPECT_EQ(gc->character->customerId, 0);
   EXPECT_EQ(EventCount("start_level_100"), 1);
   EXPECT_EQ(EventCount("start_level_001"), 0);
+}
+
+TEST_F(VisitFlowTest, AFirstPhotoTakenMakesLaterVisitsStartLowAndTapsStayUnderTheOldCap) {
+  served["use_decor_system"] = "false";
+  StartVisit(0);
+  EXPECT_EQ(gc->pictureScore, 100);
+  gm()->DataManager->SetIsDoneFirstCapture(true);
+  ui->HandleNextCharacter();
+  Run(1.2f);
+  EXPECT_EQ(gc->pictureScore, 50);
+  for (int i = 0; i < 40; ++i) gc->RandomScoreAdd();
+  EXPECT_EQ(gc->pictureScore, 100);
+}
+
+TEST_F(VisitFlowTest, ABareHandPullsAFaceButShowsNoReplay) {
+  StartVisit(0);
+  ASSERT_EQ(gc->_typeChoice, ITEM_TYPE::NULL_);
+  InputFeed::Press({540, 1300});
+  Frames(2);
+  EXPECT_TRUE(gc->_isTouch);
+  EXPECT_EQ(gc->character->head->face->actionType, ACTION_TYPE::hold);
+  InputFeed::Release();
+  Frames(2);
+  EXPECT_FALSE(ui->_btnReplayV1->node()->activeSelf());
+  gc->_typeChoice = ITEM_TYPE::comb;
+  InputFeed::Press({540, 1300});
+  Frames(2);
+  InputFeed::Release();
+  Frames(2);
+  EXPECT_TRUE(ui->_btnReplayV1->node()->activeSelf());
+  EXPECT_TRUE(gc->itemUsed[4]);
 }
 
 TEST_F(VisitFlowTest, HomeEmptiesTheChair) {
