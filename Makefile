@@ -2,14 +2,21 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# warnings are errors in every build the two commands make
+WERROR ?= ON
+# the sanitizer build: clang, so one extra build checks clang's warnings too
+ASAN_BUILD ?= build-asan
+ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: run test test-asan bench bench-check assets contact-sheet build setup configure fuzz format clean
+.PHONY: run test test-asan bench bench-check assets contact-sheet build setup configure fuzz format format-check clean
 
 setup:
 	@scripts/setup
 
 configure: setup
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSALON_WERROR=$(WERROR) $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j$(JOBS)
@@ -32,10 +39,13 @@ run: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j$(JOBS) --timeout 600
 
+# ASan + UBSan with the leak checker on (only the graphics and font libraries' own leaks are suppressed)
 test-asan: setup
-	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSALON_SANITIZE=ON >/dev/null
-	@cmake --build build-asan -j$(JOBS)
-	@cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j$(JOBS) --timeout 900
+	@CC=clang CXX=clang++ cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+	  -DCMAKE_C_FLAGS_DEBUG="-g -O1" -DSALON_SANITIZE=ON -DSALON_WERROR=$(WERROR) $(CMAKE_FLAGS) >/dev/null
+	@$(ASAN_ENV) cmake --build $(ASAN_BUILD) -j$(JOBS)
+	@cd $(ASAN_BUILD) && $(ASAN_ENV) LD_PRELOAD=$(CURDIR)/$(ASAN_BUILD)/liblsan_keep_libraries.so \
+	  ctest --output-on-failure -j$(JOBS) --timeout 900 $(ASAN_CTEST_ARGS)
 
 bench: build
 	@$(BUILD)/salon_bench
@@ -59,5 +69,9 @@ fuzz: setup
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
+# fails on any tracked source file the repository style would change
+format-check:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+
 clean:
-	@rm -rf $(BUILD) build-asan build-fuzz
+	@rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

@@ -173,9 +173,9 @@ void Garden(cairo_t* cr) {
   for (auto [x, y] : {Pt{180, 640}, Pt{900, 760}}) {
     for (int side = -1; side <= 1; side += 2)
       Soft(
-          cr, [=](cairo_t* p) { kit::Ellipse(p, x + side * 26, y, 26, 20); }, pal::lilac, 0.3);
+          cr, [=, x = x, y = y](cairo_t* p) { kit::Ellipse(p, x + side * 26, y, 26, 20); }, pal::lilac, 0.3);
     kit::Fill(
-        cr, [=](cairo_t* p) { kit::RoundedRect(p, x - 5, y - 22, 10, 44, 5); }, pal::outline);
+        cr, [=, x = x, y = y](cairo_t* p) { kit::RoundedRect(p, x - 5, y - 22, 10, 44, 5); }, pal::outline);
   }
 }
 
@@ -266,7 +266,7 @@ void Hearts(cairo_t* cr) {
   for (auto [x, y, w] :
        {std::tuple{150.0, 300.0, 180.0}, {920, 480, 150}, {120, 1000, 130}, {950, 1120, 170}})
     Soft(
-        cr, [=](cairo_t* p) { kit::Heart(p, x, y, w); }, pal::pinkDeep, 0.4);
+        cr, [=, x = x, y = y, w = w](cairo_t* p) { kit::Heart(p, x, y, w); }, pal::pinkDeep, 0.4);
   // a wainscot of heart panels, a chequered floor with a heart rug and heart cushions
   kit::Fill(
       cr, [](cairo_t* p) { cairo_rectangle(p, 0, 1080, W, 220); }, Shade(pal::pink, 0.25));
@@ -287,7 +287,8 @@ void Hearts(cairo_t* cr) {
   for (auto [x, y, w] :
        {std::tuple{130.0, 1420.0, 150.0}, {960, 1450, 130}, {90, 1700, 170}, {990, 1740, 160}})
     Soft(
-        cr, [=](cairo_t* p) { kit::Heart(p, x, y, w); }, y > 1600 ? pal::lilac : pal::pink, 0.5);
+        cr, [=, x = x, y = y, w = w](cairo_t* p) { kit::Heart(p, x, y, w); },
+        y > 1600 ? pal::lilac : pal::pink, 0.5);
   for (int i = 0; i < 8; ++i) Sparkle(cr, 80 + i * 135, 90 + (i % 2) * 50, 20, pal::white);
 }
 

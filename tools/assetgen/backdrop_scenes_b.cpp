@@ -182,7 +182,8 @@ void CherryBlossom(cairo_t* cr) {
   for (auto [x, y, r] :
        {std::tuple{90.0, 1400.0, 110.0}, {990, 1420, 120}, {160, 1760, 150}, {930, 1800, 150}}) {
     Soft(
-        cr, [=](cairo_t* p) { kit::Cloud(p, x, y, r, 7, 0.16); }, Shade(pal::mint, -0.1), 0.2);
+        cr, [=, x = x, y = y, r = r](cairo_t* p) { kit::Cloud(p, x, y, r, 7, 0.16); }, Shade(pal::mint, -0.1),
+        0.2);
     for (int k = 0; k < 5; ++k)
       Blossom(cr, x + std::cos(k * 1.3) * r * 0.6, y + std::sin(k * 1.3) * r * 0.5, 26, pal::pink,
               pal::pinkDeep);
@@ -259,7 +260,7 @@ void Winter(cairo_t* cr) {
     for (auto [x, h, w] : {std::tuple{180.0, 700.0, 420.0}, {880, 760, 460}, {540, 560, 380}}) {
       Soft(
           cr,
-          [=](cairo_t* p) {
+          [=, x = x, h = h, w = w](cairo_t* p) {
             cairo_move_to(p, x - w, 1400);
             cairo_line_to(p, x, 1400 - h);
             cairo_line_to(p, x + w, 1400);
@@ -268,7 +269,7 @@ void Winter(cairo_t* cr) {
           Shade(pal::lilac, 0.25), 0.0);
       Soft(
           cr,
-          [=](cairo_t* p) {
+          [=, x = x, h = h, w = w](cairo_t* p) {
             cairo_move_to(p, x - w * 0.3, 1400 - h * 0.7);
             cairo_line_to(p, x, 1400 - h);
             cairo_line_to(p, x + w * 0.3, 1400 - h * 0.7);
@@ -345,11 +346,15 @@ void Party(cairo_t* cr) {
        {std::tuple{110.0, 1420.0, 150.0}, {230, 1470, 110}, {950, 1440, 160}, {860, 1520, 100}}) {
     const Rgb c = box[b++ % 4];
     Soft(
-        cr, [=](cairo_t* p) { kit::RoundedRect(p, x - w / 2, y - w * 0.8, w, w * 0.8, 10); }, c, 0.3);
+        cr,
+        [=, x = x, y = y, w = w](cairo_t* p) { kit::RoundedRect(p, x - w / 2, y - w * 0.8, w, w * 0.8, 10); },
+        c, 0.3);
     kit::Fill(
-        cr, [=](cairo_t* p) { cairo_rectangle(p, x - 9, y - w * 0.8, 18, w * 0.8); }, pal::white, 0.9);
+        cr, [=, x = x, y = y, w = w](cairo_t* p) { cairo_rectangle(p, x - 9, y - w * 0.8, 18, w * 0.8); },
+        pal::white, 0.9);
     Soft(
-        cr, [=](cairo_t* p) { kit::Ellipse(p, x, y - w * 0.8 - 10, 26, 16); }, pal::white, 0.0);
+        cr, [=, x = x, y = y, w = w](cairo_t* p) { kit::Ellipse(p, x, y - w * 0.8 - 10, 26, 16); },
+        pal::white, 0.0);
   }
   for (int i = 0; i < 4; ++i)
     kit::Stroke(

@@ -168,7 +168,8 @@ void Marks(SpriteWriter& w) {
     kit::ShadeStyle s2 = st;
     s2.outlineWidth = std::max(3.0, size * 0.045);
     kit::FillShaded(
-        c.cr(), [=](cairo_t* k) { kit::Star(k, size / 2.0, size / 2.0 + 2, r, r * 0.5, 5); }, pal::gold, s2);
+        c.cr(), [=, size = size](cairo_t* k) { kit::Star(k, size / 2.0, size / 2.0 + 2, r, r * 0.5, 5); },
+        pal::gold, s2);
     w.Save(std::string("UI/Common/") + name, c, "gold star");
   }
   {

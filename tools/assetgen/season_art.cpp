@@ -141,7 +141,7 @@ void Holly(cairo_t* cr, double cx, double cy, double s, double lw) {
   leaf(-M_PI * 0.15);
   const double br = s * 0.085;
   for (auto [dx, dy] : std::vector<Pt>{{-br * 1.1, br * 0.3}, {br * 1.1, br * 0.3}, {0, -br * 0.9}}) {
-    auto b = [=](cairo_t* c) { kit::Ellipse(c, cx + dx, cy + dy, br, br); };
+    auto b = [=, dx = dx, dy = dy](cairo_t* c) { kit::Ellipse(c, cx + dx, cy + dy, br, br); };
     kit::ShadeStyle st;
     st.outlineWidth = lw * 0.8;
     kit::FillShaded(cr, b, pal::santaRed, st);
