@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 
+#include "engine/scene/ref.h"
 #include "engine/time/routine_waits.h"  // components start routines; give them the waits too
 
 namespace engine {
@@ -18,8 +19,8 @@ void ComponentDeactivateEx(Component* c, bool nodeGoingAway);
 
 class Component {
  public:
-  virtual ~Component() = default;
-  Component() = default;
+  virtual ~Component();
+  Component();
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
 
@@ -68,6 +69,12 @@ class Component {
   bool _live = false;  // OnEnable ran, OnDisable not yet
   bool _destroyed = false;
   int _registrySlot = -1;
+  friend detail::ComponentSlots::Id RefIdOf(const Component* component);
+  detail::ComponentSlots::Id _ref;
 };
+
+inline detail::ComponentSlots::Id RefIdOf(const Component* component) {
+  return component->_ref;
+}
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <unordered_set>
 
 #include "engine/platform/debug_log.h"
 #include "engine/scene/component_registry.h"
@@ -13,62 +12,16 @@
 namespace engine {
 
 namespace {
-// Never freed: nodes of scenes torn down at process exit still use them.
-std::vector<Node*>& g_pendingNodes = *new std::vector<Node*>();
-std::unordered_set<Node*>& g_pendingSet = *new std::unordered_set<Node*>();
-std::vector<Component*>& g_pendingComponents = *new std::vector<Component*>();
-// pending components still alive: a node freed first (scene change, its own destroy) takes its own along
-std::unordered_set<Component*>& g_pendingComponentSet = *new std::unordered_set<Component*>();
-std::unordered_set<Node*>& g_liveNodes =
-    *new std::unordered_set<Node*>();  // guards pending lists against freed nodes
+// Never freed: nodes of scenes torn down at process exit still use them. References, because a node freed
+// first (scene change, an ancestor's destroy) takes its subtree and components along.
+std::vector<NodeRef>& g_pendingNodes = *new std::vector<NodeRef>();
+std::vector<Ref<Component>>& g_pendingComponents = *new std::vector<Ref<Component>>();
 }  // namespace
 
-void ComponentActivate(Component* c) {
-  Node* n = c->node();
-  if (c->isDestroyed()) return;
-  if (!c->_awoken) {
-    c->_awoken = true;
-    c->Awake();
-  }
-  if (c->_enabled && n->activeInHierarchy() && !c->_live && !c->isDestroyed()) {
-    c->_live = true;
-    ComponentRegistry::Get().Add(c);
-    c->OnEnable();
-  }
-}
-
-void ComponentDeactivateEx(Component* c, bool nodeGoingAway) {
-  if (!c->_live) return;
-  c->_live = false;
-  ComponentRegistry::Get().Remove(c);
-  c->OnDisable();
-  if (nodeGoingAway)
-    for (auto& h : SceneHooks::ComponentDeactivated()) h(c);
-}
-
-void ComponentDeactivate(Component* c) {
-  ComponentDeactivateEx(c, true);
-}
-
-void Component::SetEnabled(bool value) {
-  if (_enabled == value) return;
-  _enabled = value;
-  if (!_node || !_node->activeInHierarchy()) return;
-  if (value)
-    ComponentActivate(this);
-  else
-    ComponentDeactivateEx(this, false);  // a disabled component keeps its routines, like the engines we mimic
-}
-
-Node::Node(std::string n) : name(std::move(n)) {
-  g_liveNodes.insert(this);
-}
+Node::Node(std::string n) : name(std::move(n)), _ref(detail::NodeSlots::Acquire(this)) {}
 
 Node::~Node() {
-  g_liveNodes.erase(this);
-  g_pendingSet.erase(this);
-  if (!g_pendingComponentSet.empty())
-    for (auto& c : _components) g_pendingComponentSet.erase(c.get());
+  detail::NodeSlots::Release(_ref);
   _children.clear();
   _components.clear();
 }
@@ -244,11 +197,11 @@ void Node::UpdateActiveInHierarchy(bool parentActive) {
   else
     DeactivateComponents();
   // callbacks may add or remove children: walk a snapshot, skip those gone
-  std::vector<Node*> kids;
+  std::vector<NodeRef> kids;
   kids.reserve(_children.size());
   for (auto& c : _children) kids.push_back(c.get());
-  for (Node* k : kids)
-    if (g_liveNodes.count(k) && k->_parent == this) k->UpdateActiveInHierarchy(_activeInHierarchy);
+  for (const NodeRef& ref : kids)
+    if (Node* k = ref.Get(); k && k->_parent == this) k->UpdateActiveInHierarchy(_activeInHierarchy);
 }
 
 void Node::ActivateComponents() {
@@ -265,15 +218,14 @@ void Node::DeactivateComponents() {
 void Node::Destroy(Node* node) {
   if (!node || node->_destroyPending) return;
   node->MarkDestroyPending();
+  node->_destroyAsked = true;
   g_pendingNodes.push_back(node);
-  g_pendingSet.insert(node);
 }
 
 void Node::Destroy(Component* c) {
   if (!c || c->_destroyed) return;
   c->_destroyed = true;
   g_pendingComponents.push_back(c);
-  g_pendingComponentSet.insert(c);
 }
 
 void Node::MarkDestroyPending() {
@@ -282,7 +234,7 @@ void Node::MarkDestroyPending() {
 }
 
 void Node::InheritDestroyPending(bool pending) {
-  if (g_pendingSet.count(this)) return;  // destroy asked for this node itself: it and its subtree stay marked
+  if (_destroyAsked) return;  // destroy asked for this node itself: it and its subtree stay marked
   _destroyPending = pending;
   for (auto& c : _children) c->InheritDestroyPending(pending);
 }
@@ -300,22 +252,24 @@ void Node::RunOnDestroy() {
 
 void Node::FlushDestroyed() {
   while (!g_pendingNodes.empty() || !g_pendingComponents.empty()) {
-    std::vector<Component*> comps;
+    std::vector<Ref<Component>> comps;
     comps.swap(g_pendingComponents);
-    for (Component* c : comps) {
-      if (!g_pendingComponentSet.erase(c)) continue;  // freed with its node already
+    for (const Ref<Component>& ref : comps) {
+      Component* c = ref.Get();
+      if (!c) continue;  // freed with its node already
       Node* n = c->node();
-      if (!g_liveNodes.count(n) || n->_destroyPending) continue;  // goes with its node
+      if (n->_destroyPending) continue;  // goes with its node
       ComponentDeactivate(c);
       if (c->_awoken) c->OnDestroy();
       for (auto& h : SceneHooks::ComponentDestroyed()) h(c);
       auto& v = n->_components;
       v.erase(std::remove_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; }), v.end());
     }
-    std::vector<Node*> nodes;
+    std::vector<NodeRef> nodes;
     nodes.swap(g_pendingNodes);
-    for (Node* n : nodes) {
-      if (!g_pendingSet.count(n)) continue;  // freed with an ancestor
+    for (const NodeRef& ref : nodes) {
+      Node* n = ref.Get();
+      if (!n) continue;  // freed with an ancestor
       if (n->_activeInHierarchy) n->UpdateActiveInHierarchy(false);
       n->RunOnDestroy();
       std::unique_ptr<Node> self = n->DetachFromParent();

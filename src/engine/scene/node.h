@@ -174,6 +174,7 @@ class Node {
   bool _activeSelf = true;
   bool _activeInHierarchy = false;
   bool _destroyPending = false;
+  bool _destroyAsked = false;  // Destroy was called for this node itself, not only an ancestor
   Vector3 _localPosition{};
   Vector3 _localEuler{};
   Quaternion _localRotation{};
@@ -181,7 +182,13 @@ class Node {
   mutable Matrix4 _world{};
   mutable bool _worldDirty = true;
   unsigned _worldVersion = 0;
+  friend detail::NodeSlots::Id RefIdOf(const Node* node);
+  detail::NodeSlots::Id _ref;
 };
+
+inline detail::NodeSlots::Id RefIdOf(const Node* node) {
+  return node->_ref;
+}
 
 /// Lifecycle helpers used by Node and tests.
 void ComponentActivate(Component* c);

@@ -20,7 +20,7 @@ constexpr double kMultiClickSeconds = 0.3;
 }  // namespace
 
 EventSystem& EventSystem::Get() {
-  static EventSystem es;
+  static auto& es = *new EventSystem();  // never freed: scenes unloaded at exit still use it
   return es;
 }
 

@@ -16,7 +16,7 @@ constexpr const char* kSystemFont = "/usr/share/fonts/truetype/comfortaa/Comfort
 }  // namespace
 
 FontLibrary& FontLibrary::Get() {
-  static FontLibrary lib;
+  static auto& lib = *new FontLibrary();  // never freed: the fonts are closed by Lifetime::StopAll
   return lib;
 }
 

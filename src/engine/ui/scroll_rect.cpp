@@ -57,11 +57,6 @@ void ScrollRect::Awake() {
   if (!RectTransform::Of(node())) node()->AddComponent<RectTransform>();
 }
 
-void ScrollRect::OnComponentFreed(Component* gone) {
-  if (gone == _content) _content = nullptr;
-  if (gone == _viewport) _viewport = nullptr;
-}
-
 void ScrollRect::SetContent(RectTransform* c) {
   _content = c;
   _hasPrev = false;
@@ -72,7 +67,7 @@ void ScrollRect::SetViewport(RectTransform* v) {
 }
 
 RectTransform* ScrollRect::ViewRect() const {
-  return _viewport ? _viewport : RectTransform::Of(node());
+  return _viewport ? _viewport.Get() : RectTransform::Of(node());
 }
 
 ScrollRect::Bounds ScrollRect::ComputeBounds() const {

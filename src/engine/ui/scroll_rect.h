@@ -7,7 +7,6 @@
 #include "engine/math/rect.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
-#include "engine/ui/component_watch.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/ui_event.h"
 
@@ -16,7 +15,6 @@ namespace engine {
 class RectTransform;
 
 class ScrollRect : public Component,
-                   public ComponentWatch,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
@@ -77,7 +75,6 @@ class ScrollRect : public Component,
   void LateUpdate() override;
   void OnDisable() override;
   void Awake() override;
-  void OnComponentFreed(Component* gone) override;
 
  private:
   struct Bounds {
@@ -90,8 +87,8 @@ class ScrollRect : public Component,
   void SetNormalizedOnAxis(float value, int axis);
   void SetContentAnchoredPosition(Vector2 p);
 
-  RectTransform* _content = nullptr;
-  RectTransform* _viewport = nullptr;
+  Ref<RectTransform> _content;
+  Ref<RectTransform> _viewport;
   bool _horizontal = true, _vertical = true;
   MovementType _movementType = MovementType::Elastic;
   float _elasticity = 0.1f;

@@ -23,13 +23,6 @@ void Selectable::LateUpdate() {
   ApplyState();
 }
 
-void Selectable::OnComponentFreed(Component* gone) {
-  if (gone == _targetGraphic) {
-    _targetGraphic = nullptr;
-    _scaled = false;
-  }
-}
-
 void Selectable::SetInteractable(bool v) {
   if (v == _interactable) return;
   _interactable = v;
@@ -73,10 +66,10 @@ void Selectable::SetPressed(bool pressed) {
   if (pressed) {
     _restScale = t->localScale();
     t->SetLocalScale({_restScale.x * _pressedScale, _restScale.y * _pressedScale, _restScale.z});
-    _scaled = true;
-  } else if (_scaled) {
-    t->SetLocalScale(_restScale);
-    _scaled = false;
+    _scaledNode = t;
+  } else if (Node* scaled = _scaledNode.Get()) {
+    scaled->SetLocalScale(_restScale);  // the node that was scaled, even if the target changed since
+    _scaledNode.Reset();
   }
 }
 

@@ -6,17 +6,13 @@
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
-#include "engine/ui/component_watch.h"
 #include "engine/ui/event_handlers.h"
 
 namespace engine {
 
 class Graphic;
 
-class Selectable : public Component,
-                   public ComponentWatch,
-                   public IPointerDownHandler,
-                   public IPointerUpHandler {
+class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
  public:
   /// How the pressed and disabled states show.
   enum class Transition { None, ColorTint, Scale };
@@ -54,7 +50,6 @@ class Selectable : public Component,
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
-  void OnComponentFreed(Component* gone) override;
 
  protected:
   /// Shows the current state (normal, pressed, disabled) on the target.
@@ -68,9 +63,9 @@ class Selectable : public Component,
   Transition _transition = Transition::ColorTint;
   ColorBlock _colors;
   float _pressedScale = 0.9f;
-  Graphic* _targetGraphic = nullptr;
+  Ref<Graphic> _targetGraphic;
   bool _pressed = false;
-  bool _scaled = false;
+  NodeRef _scaledNode;  // the node a press scaled, until the release puts it back
   Vector3 _restScale{1, 1, 1};
 };
 

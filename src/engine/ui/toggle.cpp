@@ -57,10 +57,4 @@ void Toggle::OnDestroy() {
   _group = nullptr;
 }
 
-void Toggle::OnComponentFreed(Component* gone) {
-  Selectable::OnComponentFreed(gone);
-  if (gone == _graphic) _graphic = nullptr;
-  if (gone == _group) _group = nullptr;
-}
-
 }  // namespace engine

@@ -30,15 +30,14 @@ class Toggle : public Selectable, public IPointerClickHandler {
   void OnPointerClick(PointerEventData& eventData) override;
   void OnEnable() override;
   void OnDestroy() override;
-  void OnComponentFreed(Component* gone) override;
 
  private:
   friend class ToggleGroup;
   void Set(bool on, bool notify);
   void ShowGraphic();
   bool _isOn = false;
-  Graphic* _graphic = nullptr;
-  ToggleGroup* _group = nullptr;
+  Ref<Graphic> _graphic;
+  Ref<ToggleGroup> _group;
 };
 
 }  // namespace engine

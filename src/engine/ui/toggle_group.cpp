@@ -6,17 +6,24 @@
 
 namespace engine {
 
+std::vector<Toggle*> ToggleGroup::toggles() const {
+  std::vector<Toggle*> out;
+  for (const Ref<Toggle>& t : _toggles)
+    if (t) out.push_back(t);
+  return out;
+}
+
 void ToggleGroup::Register(Toggle* t) {
-  if (std::find(_toggles.begin(), _toggles.end(), t) == _toggles.end()) _toggles.push_back(t);
+  std::erase_if(_toggles, [](const Ref<Toggle>& r) { return !r; });
+  if (std::find(_toggles.begin(), _toggles.end(), Ref<Toggle>(t)) == _toggles.end()) _toggles.push_back(t);
 }
 
 void ToggleGroup::Unregister(Toggle* t) {
-  std::erase(_toggles, t);
+  std::erase(_toggles, Ref<Toggle>(t));
 }
 
 void ToggleGroup::NotifyToggleOn(Toggle* on, bool notify) {
-  std::vector<Toggle*> others = _toggles;
-  for (Toggle* t : others)
+  for (Toggle* t : toggles())
     if (t != on && t->_isOn) {
       t->_isOn = false;
       t->ShowGraphic();
@@ -25,19 +32,19 @@ void ToggleGroup::NotifyToggleOn(Toggle* on, bool notify) {
 }
 
 bool ToggleGroup::AnyTogglesOn() const {
-  return std::any_of(_toggles.begin(), _toggles.end(), [](Toggle* t) { return t->isOn(); });
+  const auto all = toggles();
+  return std::any_of(all.begin(), all.end(), [](Toggle* t) { return t->isOn(); });
 }
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
   std::vector<Toggle*> out;
-  for (Toggle* t : _toggles)
+  for (Toggle* t : toggles())
     if (t->isOn()) out.push_back(t);
   return out;
 }
 
 void ToggleGroup::SetAllTogglesOff(bool notify) {
-  std::vector<Toggle*> all = _toggles;
-  for (Toggle* t : all)
+  for (Toggle* t : toggles())
     if (t->_isOn) {
       t->_isOn = false;
       t->ShowGraphic();
@@ -46,12 +53,8 @@ void ToggleGroup::SetAllTogglesOff(bool notify) {
 }
 
 void ToggleGroup::OnDestroy() {
-  for (Toggle* t : _toggles) t->_group = nullptr;
+  for (Toggle* t : toggles()) t->_group = nullptr;
   _toggles.clear();
-}
-
-void ToggleGroup::OnComponentFreed(Component* gone) {
-  std::erase_if(_toggles, [gone](Toggle* t) { return static_cast<Component*>(t) == gone; });
 }
 
 }  // namespace engine

@@ -3,13 +3,12 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "engine/ui/component_watch.h"
 
 namespace engine {
 
 class Toggle;
 
-class ToggleGroup : public Component, public ComponentWatch {
+class ToggleGroup : public Component {
  public:
   /// When false, the toggle that is on cannot be clicked off.
   bool allowSwitchOff() const { return _allowSwitchOff; }
@@ -23,16 +22,15 @@ class ToggleGroup : public Component, public ComponentWatch {
   /// Turns every member off, regardless of allowSwitchOff.
   void SetAllTogglesOff(bool notify = true);
   /// Every member, in the order they joined (not owned).
-  const std::vector<Toggle*>& toggles() const { return _toggles; }
+  std::vector<Toggle*> toggles() const;
 
   void OnDestroy() override;
-  void OnComponentFreed(Component* gone) override;
 
  private:
   friend class Toggle;
   void Register(Toggle* t);
   void Unregister(Toggle* t);
-  std::vector<Toggle*> _toggles;
+  std::vector<Ref<Toggle>> _toggles;  // a freed toggle reads null and is skipped
   bool _allowSwitchOff = false;
 };
 
