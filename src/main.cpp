@@ -19,6 +19,7 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/frame_loop.h"
 #include "engine/input/input.h"
+#include "engine/lifetime.h"
 #include "engine/platform/application.h"
 #include "engine/platform/debug_log.h"
 #include "engine/platform/random.h"
@@ -68,6 +69,9 @@ int main(int argc, char** argv) {
     std::fputs(CommandLineUsage(), stdout);
     return 0;
   }
+
+  // from here on any way out (a return, exit()) unloads the scenes and ends the engine in one order
+  Lifetime::StopAtExit();
 
   // Scenario first: a bad line fails before anything starts.
   std::vector<ScenarioStep> steps;
@@ -179,8 +183,6 @@ int main(int argc, char** argv) {
     std::printf("slowest frame: %.1f ms (frame %ld)\n", slowestMs, slowestFrame);
   }
   ShutdownGame();
-  PlayerPrefs::Close();  // what the last frame and the shutdown set
-  Audio::Shutdown();
-  Graphics::Get().Shutdown();
+  Lifetime::StopAll();  // the preferences the last frame and the shutdown set, then audio and graphics
   return code;
 }

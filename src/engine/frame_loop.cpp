@@ -1,7 +1,7 @@
 #include "engine/frame_loop.h"
 
-#include "engine/bus/message_bus.h"
 #include "engine/input/input.h"
+#include "engine/lifetime.h"
 #include "engine/physics/physics2d.h"
 #include "engine/platform/main_thread_dispatcher.h"
 #include "engine/pool/pool.h"
@@ -20,7 +20,7 @@
 namespace engine {
 
 FrameLoop& FrameLoop::Get() {
-  static FrameLoop f;
+  static auto& f = *new FrameLoop();  // never freed: the engine ends through Lifetime::StopAll
   return f;
 }
 
@@ -67,21 +67,8 @@ void FrameLoop::RunFrame(float dt) {
 }
 
 void FrameLoop::ResetAll() {
-  SceneManager::Get().Reset();
-  Node::FlushDestroyed();
-  ComponentRegistry::Get().Clear();
-  MainThreadDispatcher::Get().Clear();
-  Time::Reset();
+  Lifetime::ResetAll();
   _fixedAccumulator = 0;
-  // every subsystem back to its start
-  Routines::Get().Reset();
-  TweenManager::Get().Reset();
-  Pool::Get().Reset();
-  MessageBus::Default().Clear();
-  RenderPipeline::Get().Reset();
-  Physics2D::Get().Reset();
-  Input::Reset();
-  UiSystem::Reset();
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 namespace engine {
 
 MainThreadDispatcher& MainThreadDispatcher::Get() {
-  static MainThreadDispatcher d;
+  static auto& d = *new MainThreadDispatcher();  // never freed: workers stopped at exit may still post
   return d;
 }
 

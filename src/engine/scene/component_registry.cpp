@@ -7,7 +7,7 @@
 namespace engine {
 
 ComponentRegistry& ComponentRegistry::Get() {
-  static ComponentRegistry r;
+  static auto& r = *new ComponentRegistry();  // never freed: scenes unloaded at exit still use it
   return r;
 }
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 SceneManager& SceneManager::Get() {
-  static SceneManager m;
+  static auto& m = *new SceneManager();  // never freed: scenes are unloaded by Lifetime::StopAll
   return m;
 }
 
