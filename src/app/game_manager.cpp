@@ -98,7 +98,7 @@ void GameManager::StartConsent() {
 void GameManager::OnConsentSettled() {
   if (auto* mediation = CorvaneSDK::MediationManager::Instance()) {
     mediation->onRevenuePaid = [](double revenue) {
-      ::DataManager data;  // the preference properties; it holds no state of its own
+      ::DataManager& data = ::DataManager::Get();
       data.SetAccumulateRevenue(data.AccumulateRevenue() + static_cast<float>(revenue));
     };
     mediation->Init();

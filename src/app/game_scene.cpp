@@ -119,7 +119,7 @@ void BuildSalon(Scene& scene, GameManager* gm) {
 void BuildManagers(Scene& scene, Parts& parts) {
   Node* root = Node::CreateRoot("GameManager", scene);
   parts.manager = root->AddComponent<GameManager>();
-  parts.manager->DataManager = root->AddComponent<DataManager>();
+  parts.manager->DataManager = &DataManager::Get();
   Node::Create("AudioManager", root)->AddComponent<AudioManager>();
   parts.manager->mainCam = BuildCamera(scene);
   // the toast canvas draws with the salon's camera from now on (the manager woke before the camera existed)

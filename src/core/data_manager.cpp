@@ -4,6 +4,11 @@
 #include "engine/bus/message_bus.h"
 #include "engine/storage/player_prefs.h"
 
+DataManager& DataManager::Get() {
+  static auto& data = *new DataManager();  // never freed: read by scenes unloaded at exit
+  return data;
+}
+
 using engine::PlayerPrefs;
 
 namespace {

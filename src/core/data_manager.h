@@ -1,13 +1,19 @@
 // The one place that names the preference keys: each value is a property
 // whose getter reads the store with its default and whose setter writes it
 // at once. True/false values are stored as 1 or 0 and read as "equals 1".
+// It holds no state of its own, so it is a plain object: the game's one
+// instance is DataManager::Get(), and code that is handed a pointer that may
+// be null reads through DataManager::Of(pointer) instead of guarding.
 #pragma once
 #include <string>
 
-#include "engine/scene/component.h"
-
-class DataManager : public engine::Component {
+class DataManager {
  public:
+  /// The game's data (always there; reads and writes the preference store).
+  static DataManager& Get();
+  /// `data` when set, else the game's data: the one null-safe look-up.
+  static DataManager& Of(DataManager* data) { return data ? *data : Get(); }
+
   int TotalHeart() const;
   void SetTotalHeart(int v);
   /// Adds (or with a negative amount takes) hearts, then publishes ChangeHeartValueEvent.

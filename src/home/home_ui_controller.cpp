@@ -36,9 +36,8 @@ namespace {
 
 // The preferences behind the home screen, through the game's data manager when there is one.
 ::DataManager& Data() {
-  static ::DataManager fallback;  // stateless: every property reads and writes the store
   GameShell* gm = GameShell::instance;
-  return gm && gm->DataManager ? *gm->DataManager : fallback;
+  return ::DataManager::Of(gm ? gm->DataManager : nullptr);
 }
 
 UIShell* Ui() {
