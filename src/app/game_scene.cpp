@@ -26,6 +26,7 @@
 #include "home/home_ui_controller.h"
 #include "home/portrait_builder.h"
 #include "kit/audio_manager.h"
+#include "kit/christmas_ui_controller.h"
 #include "kit/screen_fit.h"
 #include "kit/ui_factory.h"
 #include "kit/ui_manager.h"
@@ -121,6 +122,7 @@ void BuildManagers(Scene& scene, Parts& parts) {
   parts.manager = root->AddComponent<GameManager>();
   parts.manager->DataManager = &DataManager::Get();
   Node::Create("AudioManager", root)->AddComponent<AudioManager>();
+  Node::Create("ChristmasUIController", root)->AddComponent<ChristmasUIController>();
   parts.manager->mainCam = BuildCamera(scene);
   // the toast canvas draws with the salon's camera from now on (the manager woke before the camera existed)
   if (UIManager* ui = UIManager::Instance()) ui->SetCameraToCanvas();
@@ -182,6 +184,8 @@ std::vector<SceneManager::BuildStep> GameSceneSteps() {
       if (home) {
         home->node()->SetSiblingIndex(at);
         home->node()->SetActive(false);  // shown by the caller, so it enables with its roster in place
+        // built after the start's switch: it takes the stored theme's pictures before it is first seen
+        if (ChristmasUIController* skin = ChristmasUIController::instance) skin->ChangThemeUi(home->node());
       }
       return home;
     };

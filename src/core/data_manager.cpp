@@ -1,7 +1,11 @@
 #include "core/data_manager.h"
 
+#include <string>
+
+#include "core/configs.h"
 #include "core/game_events.h"
 #include "engine/bus/message_bus.h"
+#include "engine/platform/debug_log.h"
 #include "engine/storage/player_prefs.h"
 
 DataManager& DataManager::Get() {
@@ -39,7 +43,11 @@ void DataManager::AddHeart(int amount) {
 }
 
 int DataManager::ThemeType() const {
-  return GetI("themeType", 1);
+  const int t = GetI("themeType", 1);
+  if (t >= 0 && t <= static_cast<int>(Configs::ThemeType::RED_SANTA)) return t;
+  // a value no theme has (an edited or damaged store) reads as the default look, never as a missing set
+  engine::Debug::LogWarning("Stored theme " + std::to_string(t) + " is not a theme; using the default theme");
+  return static_cast<int>(Configs::ThemeType::DEFAULT);
 }
 void DataManager::SetThemeType(int v) {
   SetI("themeType", v);

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "core/configs.h"
 #include "core/save_system.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/debug_log.h"
 #include "engine/storage/json_limits.h"
+#include "engine/storage/player_prefs.h"
 #include "services/cv_data.h"
 
 using engine::Debug;
@@ -169,18 +171,40 @@ void UserData::saveData() const {
   SaveSystem::savePlayer(ToPlayerData());
 }
 
+namespace {
+// The profile keeps only a day of the month (its format is fixed), so 5 March and 5 April would read as one
+// day; the full date goes into the preferences beside it and is compared whenever it is there.
+constexpr const char* kLastClaimDateKey = "lastDayLoginDate";
+constexpr const char* kLastResetDateKey = "lastDayLogin2Date";
+
+std::string DateKey(const engine::DateTime& d) {
+  return d.Format("yyyyMMdd");
+}
+
+bool IsOtherDay(const engine::DateTime& today, int storedDay, const char* dateKey) {
+  const std::string date = engine::PlayerPrefs::GetString(dateKey, "");
+  if (!date.empty()) return date != DateKey(today);
+  return today.day != storedDay;
+}
+
+void StoreDay(const engine::DateTime& today, int& storedDay, const char* dateKey) {
+  storedDay = today.day;
+  engine::PlayerPrefs::SetString(dateKey, DateKey(today));
+}
+}  // namespace
+
 bool UserData::CheckNewDay() const {
-  return engine::Clock::Now().day != lastDayLogin;
+  return IsOtherDay(engine::Clock::Now(), lastDayLogin, kLastClaimDateKey);
 }
 
 void UserData::SaveNewDayToLastDay() {
-  lastDayLogin = engine::Clock::Now().day;
+  StoreDay(engine::Clock::Now(), lastDayLogin, kLastClaimDateKey);
 }
 
 void UserData::ResetDataNewDay() {
-  int today = engine::Clock::Now().day;
-  if (today == lastDayLogin2) return;
-  lastDayLogin2 = today;
+  const engine::DateTime today = engine::Clock::Now();
+  if (!IsOtherDay(today, lastDayLogin2, kLastResetDateKey)) return;
+  StoreDay(today, lastDayLogin2, kLastResetDateKey);
   isClaimDailyReward = false;
   firstTimeLoginPerDay = true;
   saveData();

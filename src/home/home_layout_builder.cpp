@@ -59,6 +59,11 @@ Button* CornerButton(const char* name, Node* parent, const char* sprite, Vector2
 
 void BuildHeader(Node* root, const LayoutLook& look) {
   MakeImage("Lights", root, "UI/Theme/Christmas/XmasDecor5", Anchor::Top, {0, -92}, {620, 130});
+  // the theme switch shows it in the Halloween set only
+  MakeImage("PumpkinsAndBats", root, "UI/Theme/Halloween/DecorHeaderPopupHalloween", Anchor::Top, {0, -150},
+            {528, 184})
+      ->node()
+      ->SetActive(false);
   Image* ribbon = MakeImage("Title", root, look.ribbon, Anchor::Top, {0, -300}, {760, 180});
   Text* title =
       MakeText("Text", ribbon->node(), look.title, 56, Color::white(), Anchor::Center, {0, 18}, {600, 100});

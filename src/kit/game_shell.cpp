@@ -5,7 +5,9 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/node.h"
 #include "kit/audio_manager.h"
+#include "kit/christmas_ui_controller.h"
 #include "kit/screen_fit.h"
+#include "kit/ui_shell.h"
 
 using namespace engine;
 
@@ -33,7 +35,8 @@ Routine GameShell::Delay(float seconds, std::function<void()> callback) {
 
 void GameShell::ChangeTheme(Configs::ThemeType type) {
   if (DataManager) DataManager->SetThemeType(static_cast<int>(type));
-  // The interface and salon background re-skin joins here with the seasonal themes.
+  if (ChristmasUIController* skin = ChristmasUIController::instance)
+    skin->ChangeTheme(ui ? ui->node() : nullptr, gameRoot);
   const bool snow = type == Configs::ThemeType::CHRISTMAS || type == Configs::ThemeType::RED_SANTA;
   for (Node* n : snowEffects) ShowEffect(n, snow);
   ShowEffect(leafEffect, type == Configs::ThemeType::HALLOWEEN);

@@ -52,7 +52,8 @@ class GameShell : public engine::Component {
   static bool IsDeviceTablet();
   /// Calls `callback` after `seconds` of game time (a routine of this manager, which lives with the scene).
   void StartDelay(float seconds, std::function<void()> callback);
-  /// Stores the theme and applies what follows it: snow or leaves, and the theme's music.
+  /// Stores the theme and applies it: the interface's pictures (and the salon backgrounds while the
+  /// decoration does not own them), snow or leaves, and the theme's music.
   void ChangeTheme(Configs::ThemeType type);
 
  protected:

@@ -13,6 +13,7 @@
 #include "engine/platform/debug_log.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/nrbf.h"
+#include "engine/storage/player_prefs.h"
 #include "engine_fixture.h"
 
 using namespace engine;
@@ -271,7 +272,7 @@ TEST_F(UserDataTest, EveryDamagedProfileIsKeptBesideTheOthers) {
   EXPECT_EQ(text(path + ".damaged.2"), "another bad start");
 }
 
-TEST_F(UserDataTest, NewDayResetUsesTheDayOfMonthOnly) {
+TEST_F(UserDataTest, NewDayResetWithoutAStoredDateUsesTheDayOfMonth) {
   UserData u;
   u.lastDayLogin2 = 5;
   u.isClaimDailyReward = true;
@@ -284,6 +285,49 @@ TEST_F(UserDataTest, NewDayResetUsesTheDayOfMonthOnly) {
   EXPECT_TRUE(u.firstTimeLoginPerDay);
   EXPECT_EQ(u.lastDayLogin2, 6);
   EXPECT_TRUE(fs::exists(SaveSystem::FilePath()));
+}
+
+// A claim stores the day number (the profile's format) and the full date beside it; with the date there,
+// the same day number a month later is a new day. A profile from before the date was kept still works by
+// the day number alone.
+TEST_F(UserDataTest, ClaimTimelineComparesFullDatesOnceStored) {
+  PlayerPrefs::Open((dir / "prefs.json").string());
+  auto on = [](int y, int m, int d) {
+    Clock::Set(std::make_shared<FakeClock>(DateTime{y, m, d, 9, 0, 0, 0}));
+  };
+  UserData u;
+  struct Step {
+    int y, m, d;
+    bool claim;     // claim if one is possible
+    bool possible;  // a claim is possible on that day
+  };
+  const Step timeline[] = {
+      {2027, 3, 5, true, true},   // first claim
+      {2027, 3, 5, true, false},  // the same day again
+      {2027, 3, 9, true, true},   // days missed do not matter
+      {2027, 4, 9, false, true},  // the same day number a month later is another day
+      {2028, 4, 9, false, true},  // and a year later
+  };
+  for (const Step& s : timeline) {
+    on(s.y, s.m, s.d);
+    EXPECT_EQ(u.CheckNewDay(), s.possible) << s.y << "-" << s.m << "-" << s.d;
+    if (s.claim && u.CheckNewDay()) u.SaveNewDayToLastDay();
+  }
+  EXPECT_EQ(u.lastDayLogin, 9);  // the profile keeps the day number
+
+  // the new-day reset follows the same rule
+  u.isClaimDailyReward = true;
+  on(2027, 5, 5);
+  u.ResetDataNewDay();
+  EXPECT_FALSE(u.isClaimDailyReward);
+  u.isClaimDailyReward = true;
+  on(2027, 6, 5);
+  u.ResetDataNewDay();
+  EXPECT_FALSE(u.isClaimDailyReward);
+  u.isClaimDailyReward = true;
+  u.ResetDataNewDay();
+  EXPECT_TRUE(u.isClaimDailyReward);  // same date: no reset
+  PlayerPrefs::Close();
 }
 
 TEST_F(UserDataTest, RemoteListsReplaceDropOrKeepTheLists) {

@@ -1,0 +1,188 @@
+#include "kit/christmas_ui_controller.h"
+
+#include "core/data_manager.h"
+#include "engine/platform/debug_log.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "services/cv_data.h"
+
+using namespace engine;
+
+ChristmasUIController* ChristmasUIController::instance = nullptr;
+
+UiThemeSet UiSetOf(Configs::ThemeType theme) {
+  switch (theme) {
+    case Configs::ThemeType::DEFAULT:
+      return UiThemeSet::Default;
+    case Configs::ThemeType::HALLOWEEN:
+      return UiThemeSet::Halloween;
+    case Configs::ThemeType::CHRISTMAS:
+    case Configs::ThemeType::RED_SANTA:
+      return UiThemeSet::Christmas;
+  }
+  return UiThemeSet::Default;
+}
+
+std::string ThemeSpritePath(const std::string& group, UiThemeSet set) {
+  switch (set) {
+    case UiThemeSet::Default:
+      return "UI/Theme/Default/" + group + "Old";
+    case UiThemeSet::Christmas:
+      return "UI/Theme/Christmas/" + group;
+    case UiThemeSet::Halloween:
+      return "UI/Theme/Halloween/" + group + "Halloween";
+  }
+  return group;
+}
+
+const std::vector<std::string>& ThemeSwapGroups() {
+  static const std::vector<std::string> groups = {
+      "BtnGreenCircle", "BtnGreenLong", "BtnRedCircle",  "BtnBlueCircle", "BtnRedLong",  "BtnBlueLong",
+      "BtnCircleBase",  "DailyDay71",   "DailyDay72",    "DailyToday1",   "DailyToday2", "Daily1",
+      "Daily2",         "IconCamera",   "IconDownload",  "IconHome",      "IconUndo",    "IconSetting",
+      "Popup1",         "Popup2",       "SelectItemEff", "HomeStar2",     "HomeStar3",   "Arrow",
+      "Done",           "IconDaily"};
+  return groups;
+}
+
+const std::vector<std::string>& ChristmasOnlySprites() {
+  static const std::vector<std::string> names = {
+      "UI/Theme/Christmas/SnowCap1",   "UI/Theme/Christmas/SnowCap2",   "UI/Theme/Christmas/SnowCap2B",
+      "UI/Theme/Christmas/SnowCap3",   "UI/Theme/Christmas/SnowCap3B",  "UI/Theme/Christmas/XmasDecor1",
+      "UI/Theme/Christmas/XmasDecor2", "UI/Theme/Christmas/XmasDecor3", "UI/Theme/Christmas/XmasDecor4",
+      "UI/Theme/Christmas/XmasDecor5"};
+  return names;
+}
+
+const std::vector<std::string>& HalloweenOnlySprites() {
+  static const std::vector<std::string> names = {"UI/Theme/Halloween/DecorHeaderPopupHalloween"};
+  return names;
+}
+
+const std::vector<std::string>& ThemeBackgroundGroups() {
+  static const std::vector<std::string> groups = {"salonBg", "salonBgBlur", "salonPhotoRoom"};
+  return groups;
+}
+
+std::string ThemeBackgroundPath(const std::string& group, Configs::ThemeType theme) {
+  switch (theme) {
+    case Configs::ThemeType::DEFAULT:
+      return "Salon/Default/" + group + "Old";
+    case Configs::ThemeType::CHRISTMAS:
+      return "Salon/Christmas/" + group;
+    case Configs::ThemeType::HALLOWEEN:
+      return "Salon/Halloween/" + group + "Halloween";
+    case Configs::ThemeType::RED_SANTA:
+      return "Salon/RedSanta/" + group + "RedSanta";
+  }
+  return group;
+}
+
+namespace {
+constexpr Configs::ThemeType kThemes[] = {Configs::ThemeType::DEFAULT, Configs::ThemeType::CHRISTMAS,
+                                          Configs::ThemeType::HALLOWEEN, Configs::ThemeType::RED_SANTA};
+
+bool SameName(const std::shared_ptr<Sprite>& current, const std::shared_ptr<Sprite>& sprite) {
+  return current && sprite && current->name == sprite->name;
+}
+}  // namespace
+
+void ChristmasUIController::Awake() {
+  instance = this;
+  LoadSprites();
+}
+
+void ChristmasUIController::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void ChristmasUIController::LoadSprites() {
+  if (_loaded) return;
+  _loaded = true;
+  for (const std::string& g : ThemeSwapGroups()) {
+    Group group;
+    for (int s = 0; s < 3; ++s)
+      group.sets[s] = Resources::Load<Sprite>(ThemeSpritePath(g, static_cast<UiThemeSet>(s)));
+    groups.push_back(group);
+  }
+  for (const std::string& p : ChristmasOnlySprites()) christmasOnly.push_back(Resources::Load<Sprite>(p));
+  for (const std::string& p : HalloweenOnlySprites()) halloweenOnly.push_back(Resources::Load<Sprite>(p));
+  for (const std::string& g : ThemeBackgroundGroups()) {
+    BgGroup group;
+    for (int t = 0; t < 4; ++t) group.themes[t] = Resources::Load<Sprite>(ThemeBackgroundPath(g, kThemes[t]));
+    backgrounds.push_back(group);
+  }
+}
+
+bool ChristmasUIController::IsSameNameImage(const Image* image, const SpritePtr& sprite) {
+  return image && SameName(image->sprite(), sprite);
+}
+
+bool ChristmasUIController::IsSameNameSprite(const SpriteRenderer* sr, const SpritePtr& sprite) {
+  return sr && SameName(sr->sprite, sprite);
+}
+
+Configs::ThemeType ChristmasUIController::StoredTheme() const {
+  ::DataManager data;  // the preference properties; it holds no state of its own
+  return static_cast<Configs::ThemeType>(data.ThemeType());
+}
+
+void ChristmasUIController::ChangeTheme(Node* targetUI, Node* targetBg) {
+  ChangThemeUi(targetUI);
+  if (!CorvaneSDK::CV_Data::GetBoolData("use_decor_system")) ChangeThemeBg(targetBg);
+}
+
+void ChristmasUIController::ChangThemeUi(Node* root) {
+  _listImageUI.clear();
+  if (!root) return;
+  _listImageUI = root->GetComponentsInChildren<Image>(true);
+  const UiThemeSet set = UiSetOf(StoredTheme());
+  for (Image* image : _listImageUI) ChangeUiTo(image, set);
+}
+
+void ChristmasUIController::ChangeUiTo(Image* image, UiThemeSet set) {
+  if (!image || !image->sprite()) return;
+  LoadSprites();
+  const int x = static_cast<int>(set);
+  for (const Group& g : groups) {
+    for (int s = 0; s < 3; ++s) {
+      if (s == x || !IsSameNameImage(image, g.sets[s])) continue;
+      if (g.sets[x]) image->SetSprite(g.sets[x]);
+      return;
+    }
+    if (IsSameNameImage(image, g.sets[x])) return;  // already in the target set
+  }
+  for (const SpritePtr& sp : christmasOnly)
+    if (IsSameNameImage(image, sp)) {
+      image->node()->SetActive(set == UiThemeSet::Christmas);
+      return;
+    }
+  for (const SpritePtr& sp : halloweenOnly)
+    if (IsSameNameImage(image, sp)) {
+      image->node()->SetActive(set == UiThemeSet::Halloween);
+      return;
+    }
+}
+
+void ChristmasUIController::ChangeThemeBg(Node* root) {
+  _listSpriteRenderer.clear();
+  if (!root) return;
+  _listSpriteRenderer = root->GetComponentsInChildren<SpriteRenderer>(true);
+  const Configs::ThemeType theme = StoredTheme();
+  for (SpriteRenderer* sr : _listSpriteRenderer) ChangeBgTo(sr, theme);
+}
+
+void ChristmasUIController::ChangeBgTo(SpriteRenderer* sr, Configs::ThemeType theme) {
+  if (!sr || !sr->sprite) return;
+  LoadSprites();
+  const int x = static_cast<int>(theme);
+  for (const BgGroup& g : backgrounds)
+    for (int t = 0; t < 4; ++t) {
+      if (!IsSameNameSprite(sr, g.themes[t])) continue;
+      if (t != x && g.themes[x]) sr->sprite = g.themes[x];
+      return;
+    }
+}
