@@ -75,10 +75,11 @@ TEST_F(CoreDataManagerTest, FreshInstallReadsTheDefaults) {
 
 TEST_F(CoreDataManagerTest, EachPropertyWritesItsOwnKeyAtOnce) {
   for (const IntKey& k : IntKeys()) {
-    k.set(data, 7);
-    EXPECT_EQ(PlayerPrefs::GetInt(k.key, -100), 7) << k.key;
-    PlayerPrefs::SetInt(k.key, 9);
-    EXPECT_EQ(k.get(data), 9) << k.key;
+    // values every key may hold (the theme is one of four)
+    k.set(data, 3);
+    EXPECT_EQ(PlayerPrefs::GetInt(k.key, -100), 3) << k.key;
+    PlayerPrefs::SetInt(k.key, 2);
+    EXPECT_EQ(k.get(data), 2) << k.key;
   }
   for (const BoolKey& k : BoolKeys()) {
     k.set(data, !k.fresh);
