@@ -65,7 +65,12 @@ void HomeItemController::Init() {
 }
 
 void HomeItemController::SetFace(int expression) {
-  if (!faceImg || !GameReference::instance) return;
+  if (!faceImg) return;
+  if (faceArt) {
+    if (auto sprite = faceArt(expression)) faceImg->SetSprite(sprite);
+    return;
+  }
+  if (!GameReference::instance) return;
   if (auto sprite = GameReference::instance->GetFaceById(faceId, expression)) faceImg->SetSprite(sprite);
 }
 

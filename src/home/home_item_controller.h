@@ -4,6 +4,7 @@
 // after one, so a double tap never starts two visits. The portrait with
 // face id 100 stands for the selfie camera.
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "engine/scene/component.h"
@@ -33,6 +34,8 @@ class HomeItemController : public engine::Component {
   /// The customer id the portrait stands for (0-22), or 100 for the selfie portrait.
   int faceId = 0;
   engine::Image* faceImg = nullptr;
+  /// The face picture of an expression at the roster's size; unset: the salon's full-size picture.
+  std::function<std::shared_ptr<engine::Sprite>(int expression)> faceArt;
   engine::Image* clothes = nullptr;
   engine::Node* _newImage = nullptr;
   /// The visible content, shown only while the portrait is inside the viewport.

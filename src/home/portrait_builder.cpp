@@ -48,8 +48,77 @@ CustomerLook ReadLook(int faceId) {
   return ParseCustomerLook(asset ? asset->text : "{}", faceId, source);
 }
 
+// Portrait pictures are kept at about the size the larger layout shows them (the 800-pixel layers are drawn
+// at 570 at most), not at the salon's full size: a fifth of the roster's texture memory goes.
+constexpr float kPortraitArtScale = 0.72f;
+
+// `full` shrunk by `f` with an alpha-weighted box filter; the sprite keeps its size in canvas units.
+std::shared_ptr<Sprite> Shrunk(const Sprite& full, float f) {
+  const Texture2D& src = *full.texture;
+  const int sw = src.width(), sh = src.height();
+  const int w = std::max(1, static_cast<int>(std::ceil(sw * f))),
+            h = std::max(1, static_cast<int>(std::ceil(sh * f)));
+  auto out = std::make_shared<Texture2D>(w, h);
+  const std::vector<uint8_t>& in = src.rawData();
+  std::vector<uint8_t>& px = out->rawData();
+  for (int y = 0; y < h; ++y) {
+    const int y0 = static_cast<int>(y / f),
+              y1 = std::min(sh, std::max(y0 + 1, static_cast<int>((y + 1) / f)));
+    for (int x = 0; x < w; ++x) {
+      const int x0 = static_cast<int>(x / f),
+                x1 = std::min(sw, std::max(x0 + 1, static_cast<int>((x + 1) / f)));
+      float r = 0, g = 0, b = 0, a = 0;
+      int n = 0;
+      for (int yy = y0; yy < y1; ++yy)
+        for (int xx = x0; xx < x1; ++xx, ++n) {
+          const uint8_t* p = &in[(static_cast<size_t>(yy) * sw + xx) * 4];
+          const float pa = p[3];
+          r += p[0] * pa;
+          g += p[1] * pa;
+          b += p[2] * pa;
+          a += pa;
+        }
+      uint8_t* q = &px[(static_cast<size_t>(y) * w + x) * 4];
+      if (a > 0) {
+        q[0] = static_cast<uint8_t>(r / a + 0.5f);
+        q[1] = static_cast<uint8_t>(g / a + 0.5f);
+        q[2] = static_cast<uint8_t>(b / a + 0.5f);
+      }
+      q[3] = static_cast<uint8_t>(a / std::max(n, 1) + 0.5f);
+    }
+  }
+  out->name = src.name + " (shrunk)";
+  out->isReadable = false;  // only drawn once built (the tapered ends read it before the first draw)
+  out->Apply();
+  const float kx = static_cast<float>(w) / sw;
+  auto sprite = Sprite::Create(
+      out, {}, full.pivot, full.pixelsPerUnit * kx,
+      {full.border.left * kx, full.border.bottom * kx, full.border.right * kx, full.border.top * kx},
+      full.name);
+  return sprite;
+}
+
+// A portrait picture at the roster's size, decoded once and kept (the salon loads its own full-size copy).
+std::shared_ptr<Sprite> PortraitArt(const std::string& path) {
+  static auto* made = new std::map<std::string, std::shared_ptr<Sprite>>();  // outlives static teardown
+  if (path.empty()) return nullptr;
+  auto& slot = (*made)[path];
+  if (slot) return slot;
+  auto file = Resources::Resolve(path, {".png"});
+  auto full = file ? Sprite::LoadFromFile(*file) : nullptr;
+  if (!full || !full->texture) return LoadSprite(path);  // says what is missing
+  slot = Shrunk(*full, kPortraitArtScale);
+  return slot;
+}
+
+Vector2 ArtSize(const std::shared_ptr<Sprite>& sprite) {
+  return sprite ? sprite->size() * 100.f : Vector2{};
+}
+
 Image* Layer(const std::string& name, Node* parent, const std::string& path, Vector2 centre, Vector2 size) {
-  return MakeImage(name, parent, path, Anchor::Center, centre, size);
+  Image* img = MakeImage(name, parent, "", Anchor::Center, centre, size);
+  img->SetSprite(PortraitArt(path));
+  return img;
 }
 
 // The lower part of the back layer as a new picture whose hair narrows and fades to nothing at its bottom
@@ -92,8 +161,9 @@ std::shared_ptr<Sprite> TaperedEnds(const Sprite& back, int rows) {
 // The back layer (back hair, neck) keeps its upper part as drawn; its lower part is drawn longer and tapered,
 // ending a little above the window's bottom edge.
 void BuildBackLayer(Node* window, const std::string& path, Vector2 face, float s, float windowBottom) {
-  auto sprite = LoadSprite(path);
+  auto sprite = PortraitArt(path);
   if (!sprite || !sprite->texture) return;
+  s *= 100.f / sprite->pixelsPerUnit;  // canvas units per picture pixel: the art is kept shrunk
   const float w = sprite->rect.width, h = sprite->rect.height;
   const float split = h * kBackSplit;  // texture rows below the split are stretched
   auto top = Sprite::Create(sprite->texture, Rect(sprite->rect.x, sprite->rect.y + split, w, h - split));
@@ -111,8 +181,9 @@ void BuildBackLayer(Node* window, const std::string& path, Vector2 face, float s
 // The front hair as drawn, its lowest rows tapered like the back layer's ends: no strand stops in a straight
 // line at the bottom of its picture.
 void BuildFrontLayer(Node* window, const std::string& path, Vector2 face, float s) {
-  auto sprite = LoadSprite(path);
+  auto sprite = PortraitArt(path);
   if (!sprite || !sprite->texture) return;
+  s *= 100.f / sprite->pixelsPerUnit;  // canvas units per picture pixel: the art is kept shrunk
   const float w = sprite->rect.width, h = sprite->rect.height;
   const float split = h * kBackSplit;
   auto top = Sprite::Create(sprite->texture, Rect(sprite->rect.x, sprite->rect.y + split, w, h - split));
@@ -179,19 +250,25 @@ void BuildCustomerLayers(Node* window, Vector2 inner, const PortraitStyle& style
   const Vector2 face{0, inner.y / 2 - kHairAbove * s - 0.02f * inner.y};
   BuildBackLayer(window, look.back, face, s, -inner.y / 2 + 0.04f * inner.y);
   if (!look.body.empty()) {  // under the clothes, as on the salon chair
-    Image* body = MakeImage("Body", window, look.body, Anchor::Center, {0, 0}, SpriteSize(look.body) * s);
-    if (auto sprite = body->sprite()) body->rectTransform()->SetPivot(sprite->pivot);
+    auto art = PortraitArt(look.body);
+    Image* body = MakeImage("Body", window, "", Anchor::Center, {0, 0}, ArtSize(art) * s);
+    body->SetSprite(art);
+    if (art) body->rectTransform()->SetPivot(art->pivot);
     body->rectTransform()->SetAnchoredPosition({0, face.y - look.bodyDrop * s});
   }
   if (!look.clothes.empty()) {
-    Vector2 size = SpriteSize(look.clothes) * s;
-    Image* clothes = MakeImage("Clothes", window, look.clothes, Anchor::Center, {0, 0}, size);
-    if (auto sprite = clothes->sprite()) clothes->rectTransform()->SetPivot(sprite->pivot);
+    auto art = PortraitArt(look.clothes);
+    Image* clothes = MakeImage("Clothes", window, "", Anchor::Center, {0, 0}, ArtSize(art) * s);
+    clothes->SetSprite(art);
+    if (art) clothes->rectTransform()->SetPivot(art->pivot);
     clothes->rectTransform()->SetAnchoredPosition({0, face.y - look.neckDrop * s});
     item->clothes = clothes;
   }
   item->faceImg =
       Layer("Face", window, GameReference::FacePath(faceId, 0), face, {kFaceWidth * s, kFaceHeight * s});
+  item->faceArt = [faceId](int expression) {
+    return PortraitArt(GameReference::FacePath(faceId, expression));
+  };
   BuildFrontLayer(window, look.front, face, s);
 }
 
@@ -243,7 +320,7 @@ void PreloadPortraitArt(int faceId) {
   const CustomerLook look = ReadLook(faceId);
   for (const std::string& path : {look.back, look.front, look.clothes, look.body,
                                   GameReference::FacePath(faceId, 0), GameReference::FacePath(faceId, 5)})
-    LoadSprite(path);
+    PortraitArt(path);
 }
 
 Color PortraitTint(int faceId) {
