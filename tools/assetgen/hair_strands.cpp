@@ -261,7 +261,7 @@ void PaintLock(cairo_t* cr, const std::vector<Part>& parts, double y0, double y1
     cairo_new_path(cr);
     cairo_arc(cr, width * 0.5, shineY + r, r, -M_PI * 0.5 - 0.4, -M_PI * 0.5 + 0.4);
     cairo_set_line_width(cr, 7.0);
-    kit::SetRgb(cr, p.tones.shine, 0.28);
+    kit::SetRgb(cr, p.tones.shine, 0.22);
     cairo_stroke(cr);
     const double dashes[] = {13.0, 3.0, 6.0, 2.5, 9.0, 4.0};
     cairo_set_dash(cr, dashes, 6, 2.0 + p.flow.p0.x * 0.3);
@@ -270,7 +270,7 @@ void PaintLock(cairo_t* cr, const std::vector<Part>& parts, double y0, double y1
       cairo_arc(cr, width * 0.5, shineY + r - 2.2 + k * 2.2, r, -M_PI * 0.5 - 0.36 + k * 0.05,
                 -M_PI * 0.5 + 0.3);
       cairo_set_line_width(cr, k == 1 ? 1.6 : 1.0);
-      kit::SetRgb(cr, p.tones.shine, k == 1 ? 0.75 : 0.5);
+      kit::SetRgb(cr, p.tones.shine, k == 1 ? 0.55 : 0.35);
       cairo_stroke(cr);
     }
     cairo_restore(cr);
