@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "kit/audio_manager.h"
 #include "engine/frame_loop.h"
 #include "engine/platform/debug_log.h"
 #include "engine/render/picture_header.h"
 #include "home/portrait_builder.h"
+#include "kit/audio_manager.h"
 #include "styling/customer_builder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

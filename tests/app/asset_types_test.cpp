@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "kit/audio_manager.h"
 #include "engine/platform/debug_log.h"
 #include "engine_fixture.h"
 #include "home/portrait_builder.h"
+#include "kit/audio_manager.h"
 #include "styling/customer_builder.h"
 
 using namespace engine;

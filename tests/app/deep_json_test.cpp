@@ -8,7 +8,6 @@
 #include <functional>
 #include <string>
 
-#include "kit/audio_manager.h"
 #include "engine/platform/build_settings.h"
 #include "engine/platform/debug_log.h"
 #include "engine/platform/services/desktop_consent_service.h"
@@ -16,6 +15,7 @@
 #include "engine/storage/player_prefs.h"
 #include "engine_fixture.h"
 #include "home/portrait_builder.h"
+#include "kit/audio_manager.h"
 #include "services/cv_remote_config.h"
 #include "styling/customer_builder.h"
 
