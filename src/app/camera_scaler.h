@@ -10,6 +10,8 @@ class RectTransform;
 
 class CameraScaler : public Singleton<CameraScaler> {
  public:
+  /// Name of the object made for the instance when none is in the scenes.
+  static constexpr const char* kNodeName = "CameraScaler";
   /// The gameplay canvas's rectangle; set when the scene is built (the canvas this component sits on).
   engine::RectTransform* _gameplayCanvasRect = nullptr;
   /// Seconds after start at which the camera size is set (the canvas has been laid out by then).

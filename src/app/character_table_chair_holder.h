@@ -8,6 +8,8 @@
 
 class CharacterTableChairHolder : public Singleton<CharacterTableChairHolder> {
  public:
+  /// Name of the object made for the instance when none is in the scenes.
+  static constexpr const char* kNodeName = "CharacterTableChairHolder";
   /// Camera half-height and own scale when created.
   float _oriOrthoSize = 9.6f;
   engine::Vector3 _oriScale{1, 1, 1};

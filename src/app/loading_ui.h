@@ -18,6 +18,8 @@ struct AsyncOperation;
 
 class LoadingUI : public CorvaneSDK::CV_Singleton<LoadingUI> {
  public:
+  /// Name of the object made for the instance when none is in the scenes.
+  static constexpr const char* kNodeName = "LoadingUI";
   /// The bar (a filled image); set when the screen is built.
   engine::Image* _loadingProgress = nullptr;
   /// Moment (on the tracking clock, seconds) at which loading ends.

@@ -14,6 +14,8 @@ struct Prefab;
 
 class UIManager : public Singleton<UIManager> {
  public:
+  /// Name of the object made for the instance when none is in the scenes.
+  static constexpr const char* kNodeName = "UIManager";
   /// The toast template ("Prefabs/Toast" unless set before the manager wakes).
   std::shared_ptr<engine::Prefab> _toast;
   /// False for 0.6 s of real time after a toast was shown.

@@ -21,6 +21,8 @@ class Rewarded;
 
 class MediationManager : public CV_Singleton<MediationManager> {
  public:
+  /// Name of the object made for the instance when none is in the scenes.
+  static constexpr const char* kNodeName = "MediationManager";
   /// Rewarded unit identifiers per platform, highest tier first (build settings rewardedAdUnits and
   /// rewardedAdUnitsIos), read when the manager is created.
   std::vector<std::string> LIST_REWARDED_ANDROID_ID;

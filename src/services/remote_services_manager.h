@@ -22,6 +22,8 @@ namespace CorvaneSDK {
 
 class RemoteServicesManager : public CV_Singleton<RemoteServicesManager> {
  public:
+  /// Name of the object made for the instance when none is in the scenes.
+  static constexpr const char* kNodeName = "RemoteServicesManager";
   /// The analytics and remote configuration service is usable (events go out at once).
   static inline bool IsReady = false;
   /// Every declared variable has been stored in this run; start-up waits for it.

@@ -21,6 +21,8 @@ using TrackingParameters = std::vector<std::pair<std::string, TrackingValue>>;
 
 class SDKManager : public CV_Singleton<SDKManager> {
  public:
+  /// Name of the object made for the instance when none is in the scenes.
+  static constexpr const char* kNodeName = "SDKManager";
   /// Analytics event without parameters. Main thread.
   static void AddTrackingEvent(const std::string& log);
   /// Analytics event with typed parameters, in the given order.

@@ -8,8 +8,14 @@ using namespace engine;
 
 namespace {
 
-class Manager : public Singleton<Manager> {};
-class ServiceManager : public CorvaneSDK::CV_Singleton<ServiceManager> {};
+class Manager : public Singleton<Manager> {
+ public:
+  static constexpr const char* kNodeName = "Manager";
+};
+class ServiceManager : public CorvaneSDK::CV_Singleton<ServiceManager> {
+ public:
+  static constexpr const char* kNodeName = "ServiceManager";
+};
 
 class CoreSingletonTest : public EngineTest {
  protected:

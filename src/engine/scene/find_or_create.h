@@ -1,9 +1,8 @@
 // Finds a component of type T among the loaded scenes, inactive objects
-// included, or makes a new root object named after T that carries one. The
+// included, or makes a new root object of the given name that carries one. The
 // single-instance bases of the game and its services layer are built on it.
 #pragma once
 #include <string>
-#include <typeinfo>
 
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -11,28 +10,13 @@
 
 namespace engine {
 
-/// The last plain name in a mangled type name ("N10CorvaneSDK6SDKManagerE" gives "SDKManager").
-inline std::string ShortTypeName(const char* mangled) {
-  std::string n = mangled, last;
-  for (size_t i = 0; i < n.size();) {
-    if (n[i] < '0' || n[i] > '9') {
-      ++i;
-      continue;
-    }
-    size_t len = 0;
-    while (i < n.size() && n[i] >= '0' && n[i] <= '9') len = len * 10 + static_cast<size_t>(n[i++] - '0');
-    last = n.substr(i, len);
-    i += len;
-  }
-  return last.empty() ? n : last;
-}
-
+/// The T in the loaded scenes, or a new root object named `name` carrying one.
 template <class T>
-T* FindOrCreateComponent() {
+T* FindOrCreateComponent(const std::string& name) {
   for (Scene* s : SceneManager::Get().LoadedScenes())
     for (auto& r : s->roots())
       if (T* t = r->template GetComponentInChildren<T>(true); t && !t->isDestroyed()) return t;
-  return Node::Create(ShortTypeName(typeid(T).name()))->template AddComponent<T>();
+  return Node::Create(name)->template AddComponent<T>();
 }
 
 }  // namespace engine

@@ -10,10 +10,10 @@ namespace engine {
 template <class T, bool QuitWhenDestroyed>
 class SingleInstance : public Component {
  public:
-  /// The instance: found, or created on a new scene object named after T; null once quitting.
+  /// The instance: found, or created on a new scene object named T::kNodeName; null once quitting.
   static T* Instance() {
     if (_quitting) return nullptr;
-    if (!_instance) _instance = FindOrCreateComponent<T>();
+    if (!_instance) _instance = FindOrCreateComponent<T>(T::kNodeName);
     return _instance;
   }
   /// Forgets the instance.
