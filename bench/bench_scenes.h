@@ -22,8 +22,8 @@ void DrawHomeFrame();
 /// Runs one home frame's logic (drawing off).
 void HomeLogicFrame();
 
-/// Starts a visit in the booted game and brings it to its busiest frame (every hair piece dragged, 51 bubbles,
-/// particles, the picker); false when the visit could not start.
+/// Starts a visit in the booted game and brings it to its busiest frame (every hair piece dragged, 51
+/// bubbles, particles, the picker); false when the visit could not start.
 bool BeginBusiestVisit();
 /// Draws the visit frame and waits for the driver.
 void DrawVisitFrame();
