@@ -35,7 +35,7 @@ namespace {
 // Physics layer of the roster's triggers: kept apart from the salon's colliders in queries.
 constexpr int kUiLayer = 5;
 // Face pictures are 640 x 680 pixels; the roster layers 800 x 800, all centred on the face centre.
-constexpr float kFaceWidth = 640, kFaceHeight = 680, kLayerSize = 800;
+constexpr float kFaceWidth = 640, kFaceHeight = 680;
 // Pixels from the face centre up to the top of the tallest hair.
 constexpr float kHairAbove = 330;
 // Share of the back layer's height (from its bottom) drawn longer, and by how much.
