@@ -35,9 +35,9 @@ struct Layout {
 Layout BuildLayout(Node* parent, const std::string& name, GamePlayUIController* ui) {
   Node* root = MakeStretch(name, parent)->node();
   Layout l{};
-  l.home = Corner("BtnHome", root, "UI/Buttons/btnHome", Anchor::TopLeft, {100, kTop});
+  l.home = Corner("BtnHome", root, "UI/Theme/Christmas/IconHome", Anchor::TopLeft, {100, kTop});
   l.replay = Corner("BtnReplay", root, "UI/Buttons/btnReplay", Anchor::TopLeft, {100 + kStep, kTop});
-  l.capture = Corner("BtnCapture", root, "UI/Buttons/btnCamera", Anchor::TopRight, {-100, kTop});
+  l.capture = Corner("BtnCapture", root, "UI/Theme/Christmas/IconCamera", Anchor::TopRight, {-100, kTop});
   l.home->onClick.AddListener([ui] { ui->OnClickHome(true); });
   l.replay->onClick.AddListener([ui] { ui->OnClickReplay(); });
   // the take-photo button belongs to the photo step, which joins through this hook
@@ -71,7 +71,8 @@ GamePlayUIController* BuildGamePlayScreen(Node* screen) {
   ui->btnSwapTheme =
       Corner("BtnSwapTheme", screen, "UI/Buttons/btnTheme", Anchor::TopRight, {-100, kTop - 3 * kStep});
   ui->btnSwapTheme->onClick.AddListener([ui] { ui->OnClickSwapTheme(); });
-  ui->btnUndo = Corner("BtnUndo", screen, "UI/Buttons/btnUndo", Anchor::TopLeft, {100 + 2 * kStep, kTop});
+  ui->btnUndo =
+      Corner("BtnUndo", screen, "UI/Theme/Christmas/IconUndo", Anchor::TopLeft, {100 + 2 * kStep, kTop});
   ui->btnUndo->onClick.AddListener([ui] { ui->OnClickUndo(); });
   Image* noti = MakeImageNative("UnlockRewardNoti", screen, "UI/Common/toastBg", Anchor::Center, {0, 300});
   noti->node()->SetActive(false);

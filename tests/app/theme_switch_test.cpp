@@ -89,6 +89,13 @@ class ThemeSwitchTest : public GameBootTest {
   void ExpectLook(const Look& l, const std::string& label) {
     SCOPED_TRACE(label);
     EXPECT_EQ(ImageName(home()->btnSetting->node()), l.setting);
+    // the salon's buttons wear the same set (the gameplay screen is hidden until a visit)
+    std::string homeIcon = l.setting;
+    homeIcon.replace(0, std::string("IconSetting").size(), "IconHome");
+    for (Image* img : gm()->uiController->GamePlayUI->GetComponentsInChildren<Image>(true))
+      if (img->node()->name == "BtnHome") {
+        EXPECT_EQ(ImageName(img->node()), homeIcon);
+      }
     EXPECT_EQ(ImageName(HomePart("Title")), l.ribbon);
     EXPECT_EQ(HomePart("Lights")->activeSelf(), l.lights);
     EXPECT_EQ(HomePart("PumpkinsAndBats")->activeSelf(), l.pumpkins);
