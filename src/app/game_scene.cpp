@@ -22,6 +22,8 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "home/daily_popup_builder.h"
+#include "home/daily_ui_controller.h"
 #include "home/home_layout_builder.h"
 #include "home/home_ui_controller.h"
 #include "home/portrait_builder.h"
@@ -151,6 +153,15 @@ void BuildCanvas(Scene& scene, Parts& parts) {
   parts.ui->GamePlayUI = gameplay;
 }
 
+// Popups stand over the home layouts and the screens, under the input blocker.
+void BuildPopups(Parts& parts) {
+  Node* canvas = parts.canvas->node();
+  DailyUIController* daily = BuildDailyPopup(canvas);
+  parts.ui->popupDaily = daily;
+  // built after the start's switch: they take the stored theme's pictures before they are first seen
+  if (ChristmasUIController* skin = ChristmasUIController::instance) skin->ChangThemeUi(daily->node());
+}
+
 void BuildOverlay(Parts& parts) {
   Image* block = UiFactory::MakeFill("BlockScreen", parts.canvas->node(), Color::clear());
   block->node()->SetActive(false);
@@ -189,6 +200,7 @@ std::vector<SceneManager::BuildStep> GameSceneSteps() {
       }
       return home;
     };
+    BuildPopups(*parts);
     BuildOverlay(*parts);
   });
   return steps;
