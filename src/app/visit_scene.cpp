@@ -14,6 +14,7 @@
 #include "gameplay/gameplay_screen_builder.h"
 #include "gameplay/gameplay_ui_controller.h"
 #include "home/home_ui_controller.h"
+#include "photo/photo_controller.h"
 #include "picker/picker_builder.h"
 #include "styling/effect_controller.h"
 #include "styling/effect_item_controller.h"
@@ -102,6 +103,7 @@ void BuildVisitSalon(Node* root, GameManager* gm) {
 void BuildVisitScreen(Node* screen, GameManager* gm, UIController* ui) {
   GamePlayUIController* gameplay = BuildGamePlayScreen(screen);
   gm->gamePlayUI = gameplay;
+  PhotoController::Build(screen, gameplay);
   gameplay->dataManager = gm->DataManager;
   GamePlayUIController::Hooks& h = gameplay->hooks;
   h.goHome = [gm, ui] {
