@@ -123,6 +123,7 @@ void BuildManagers(Scene& scene, Parts& parts) {
   Node* root = Node::CreateRoot("GameManager", scene);
   parts.manager = root->AddComponent<GameManager>();
   parts.manager->DataManager = &DataManager::Get();
+  parts.manager->DataManager->Start();
   Node::Create("AudioManager", root)->AddComponent<AudioManager>();
   Node::Create("ChristmasUIController", root)->AddComponent<ChristmasUIController>();
   parts.manager->mainCam = BuildCamera(scene);

@@ -3,6 +3,7 @@
 #include "app/game_manager.h"
 #include "app/ui_controller.h"
 #include "core/data_manager.h"
+#include "decor/decor_pieces.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/platform/debug_log.h"
@@ -68,8 +69,10 @@ void BuildVisitSalon(Node* root, GameManager* gm) {
   gc->_offsetX = GameManager::IsDeviceTablet() ? -8.5f : -10.5f;
   SpriteRenderer* wall = MakeSprite("BG", root, kSalonWall, "Background", -10);
   gc->BG = wall->node();
+  wall->node()->AddComponent<BackgroundGameplay>();
   gc->ResetBGToFirstPage();
   SpriteRenderer* room = MakeSprite("PhotoRoom", root, kPhotoRoom, "Background", 5);
+  room->node()->AddComponent<BackgroundPhotoRoom>();
   room->node()->SetActive(false);
   gc->photoRoom = room->node();
   gc->BGBlur = gm->blurBackground;
@@ -80,11 +83,13 @@ void BuildVisitSalon(Node* root, GameManager* gm) {
     SpriteRenderer* chair = MakeSprite("Chair", holder, kChair, "Furniture");
     chair->node()->SetLocalPosition({0, kChairY - kHolderY, 0});
     chair->node()->SetAsFirstSibling();
+    chair->node()->AddComponent<ChairGameplay>();
     chair->node()->SetActive(false);
     gc->chair = chair->node();
     // the counter stands in front of the customer's body
     SpriteRenderer* table = MakeSprite("Table", holder, kTable, "Accessories", -100);
     table->node()->SetLocalPosition({0, kTableY - kHolderY, 0});
+    table->node()->AddComponent<TableGameplay>();
     table->node()->SetActive(false);
     gc->table = table->node();
   }

@@ -124,3 +124,22 @@ bool DataManager::IsNewUser() const {
 void DataManager::SetIsNewUser(bool v) {
   SetB("isNewUser", v);
 }
+
+void DataManager::Start() {
+  LoadBackgroundData();
+  LoadTableData();
+  LoadChairData();
+  LoadToolData();
+}
+void DataManager::LoadBackgroundData() {
+  BackgroundDataManager.Load(SaveName::BackgroundDataSaveName, ThemeType());
+}
+void DataManager::LoadTableData() {
+  TableDataManager.Load(SaveName::TableDataSaveName, 0);
+}
+void DataManager::LoadChairData() {
+  ChairDataManager.Load(SaveName::ChairDataSaveName, 0);
+}
+void DataManager::LoadToolData() {
+  ToolDataManager.Load(SaveName::ToolDataSaveName, 0);
+}

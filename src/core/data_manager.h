@@ -1,11 +1,14 @@
 // The one place that names the preference keys: each value is a property
 // whose getter reads the store with its default and whose setter writes it
 // at once. True/false values are stored as 1 or 0 and read as "equals 1".
-// It holds no state of its own, so it is a plain object: the game's one
-// instance is DataManager::Get(), and code that is handed a pointer that may
-// be null reads through DataManager::Of(pointer) instead of guarding.
+// Besides them it holds the four decoration ownership records. It is a
+// plain object: the game's one instance is DataManager::Get(), and code that
+// is handed a pointer that may be null reads through DataManager::Of(pointer)
+// instead of guarding.
 #pragma once
 #include <string>
+
+#include "core/decor_record.h"
 
 class DataManager {
  public:
@@ -46,6 +49,24 @@ class DataManager {
   /// The home screen's first-run flag (distinct from GameManager's).
   bool IsNewUser() const;
   void SetIsNewUser(bool v);
+
+  /// The four decoration ownership records, loaded by Start when the game scene starts.
+  DecorRecord BackgroundDataManager;
+  DecorRecord TableDataManager;
+  DecorRecord ChairDataManager;
+  DecorRecord ToolDataManager;
+
+  /// Loads the four records (the preference store must be open).
+  void Start();
+  /// The background record starts fresh with the stored theme in use; the others with item 0.
+  void LoadBackgroundData();
+  void LoadTableData();
+  void LoadChairData();
+  void LoadToolData();
+  void SaveBackgroundData() { BackgroundDataManager.Save(); }
+  void SaveTableData() { TableDataManager.Save(); }
+  void SaveChairData() { ChairDataManager.Save(); }
+  void SaveToolData() { ToolDataManager.Save(); }
 
   /// Keys of the four decoration ownership records.
   struct SaveName {
