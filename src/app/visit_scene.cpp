@@ -1,9 +1,12 @@
 #include "app/visit_scene.h"
 
+#include "app/character_table_chair_holder.h"
 #include "app/game_manager.h"
 #include "app/ui_controller.h"
 #include "core/data_manager.h"
+#include "decor/decor_layer_controller.h"
 #include "decor/decor_pieces.h"
+#include "decor/decor_screen_builder.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/platform/debug_log.h"
@@ -12,6 +15,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/node.h"
+#include "engine/scene/ref.h"
+#include "engine/ui/button.h"
 #include "gameplay/gameplay_screen_builder.h"
 #include "gameplay/gameplay_ui_controller.h"
 #include "home/home_ui_controller.h"
@@ -105,6 +110,32 @@ void BuildVisitSalon(Node* root, GameManager* gm) {
   gc->effectItemController = EffectItemController::Build(root);
 }
 
+namespace {
+
+// The decoration screen over the gameplay screen, opened by its decoration button.
+void BuildVisitDecor(Node* screen, GamePlayUIController* gameplay) {
+  DecorLayerController* decor = BuildDecorScreen(screen);
+  decor->gameplay = gameplay;
+  decor->hooks.moveFurnitureUp = [](float d) {
+    if (auto* h = CharacterTableChairHolder::Instance()) h->MoveUp(d);
+  };
+  decor->hooks.moveFurnitureDown = [] {
+    if (auto* h = CharacterTableChairHolder::Instance()) h->MoveDown();
+  };
+  Ref<DecorLayerController> ref(decor);
+  gameplay->hooks.openDecor = [ref] {
+    DecorLayerController* d = ref.Get();
+    if (!d) return;
+    d->Show();
+    d->ResetDecorPanel();
+    d->ResetBtnBuild(false);
+  };
+  gameplay->hooks.isDecorShowing = [ref] { return ref && ref->IsShowing(); };
+  if (gameplay->_btnDecor) AddDecorNotice(gameplay->_btnDecor->node());
+}
+
+}  // namespace
+
 void BuildVisitScreen(Node* screen, GameManager* gm, UIController* ui) {
   GamePlayUIController* gameplay = BuildGamePlayScreen(screen);
   gm->gamePlayUI = gameplay;
@@ -135,6 +166,7 @@ void BuildVisitScreen(Node* screen, GameManager* gm, UIController* ui) {
     gc->isDecorLayerShowing = [gameplay] { return gameplay->IsDecorLayerShowing(); };
     gc->showReplayButtons = [gameplay] { gameplay->ShowReplayButtons(); };
   }
+  BuildVisitDecor(screen, gameplay);
   gm->visit.beginVisit = [gameplay](int id, bool fromRight) { gameplay->StartVisit(id, fromRight); };
   gm->visit.offerHalloween = [gameplay] { gameplay->ShowPopupHalloween(); };
 }

@@ -11,7 +11,6 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/node.h"
 #include "engine/time/node_tweens.h"
-#include "kit/game_shell.h"
 #include "styling/effect_item_controller.h"
 #include "styling/visit_state.h"
 
@@ -45,22 +44,12 @@ void DecorPiece::OnEnable() {
     case DecorIndex::TOOL:
       break;
   }
-  // the item in use is shown once the game's data exists
-  _waitForData = true;
-  Update();
+  // the records are loaded before the salon is built, so the item in use can be shown at once
+  ShowItem(DecorShop::RecordFor(DataManager::Get(), Category()).CurrentUseId);
 }
 
 void DecorPiece::OnDisable() {
   _disposables.Clear();
-  _waitForData = false;
-}
-
-void DecorPiece::Update() {
-  if (!_waitForData) return;
-  GameShell* shell = GameShell::instance;
-  if (!shell || !shell->DataManager) return;
-  _waitForData = false;
-  ShowItem(DecorShop::RecordFor(*shell->DataManager, Category()).CurrentUseId);
 }
 
 void DecorPiece::ShowItem(int id) {

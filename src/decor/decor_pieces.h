@@ -1,7 +1,7 @@
 // The salon pieces that show the decoration in use: the chair, the counter,
 // the photo-room backdrop and the salon background. Each follows its
-// category's change message and, once the game's data exists, shows the
-// item in use from the ownership record.
+// category's change message and, when it becomes active, shows the item in
+// use from the ownership record.
 #pragma once
 #include "core/enums.h"
 #include "engine/bus/disposables.h"
@@ -20,7 +20,6 @@ class DecorPiece : public engine::Component {
  public:
   void OnEnable() override;
   void OnDisable() override;
-  void Update() override;
   /// Shows the item's sprite; an id missing from the catalogue shows the first row.
   void ShowItem(int id);
 
@@ -31,7 +30,6 @@ class DecorPiece : public engine::Component {
   void OnChange(int id);
   engine::SpriteRenderer* Renderer();
   engine::Disposables _disposables;
-  bool _waitForData = false;
 };
 
 class ChairGameplay : public DecorPiece {

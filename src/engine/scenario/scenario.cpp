@@ -76,6 +76,12 @@ std::string Check(const ScenarioStep& st) {
       return "shot takes a plain file name ending in .png";
     return "";
   }
+  if (st.verb == "set") {
+    double d = 0;
+    if (a.size() == 3 && a[0] == "pref" && ParseFinite(a[2], &d) && d == std::floor(d) && std::fabs(d) < 1e9)
+      return "";
+    return "set pref KEY WHOLE-NUMBER";
+  }
   if (st.verb == "expect") {
     if (a.empty()) return "expect needs pref, node or log";
     if (a[0] == "pref") return a.size() == 3 ? "" : "expect pref KEY VALUE";

@@ -6,6 +6,7 @@
 //   drag 900 1750 200 1750 0.3
 //   shot home.png       screenshot into the output folder
 //   expect pref TotalHeart 57
+//   set pref TotalHeart 300   a whole-number preference, as a player who earned it would have it
 //   expect node Canvas/HomeUI active|inactive|exists|missing
 //   expect log Save not found!!   (a log line containing the text, since the start)
 // Blank lines and lines starting with # are ignored. Numbers are finite; waits and movements last at most

@@ -135,6 +135,10 @@ bool ScenarioRunner::Step(const ScenarioStep& st) {
     if (!_shot || !_shot(file)) Fail(st, "could not write " + file);
     return true;
   }
+  if (v == "set") {
+    PlayerPrefs::SetInt(st.args[1], static_cast<int>(Num(st.args[2])));
+    return true;
+  }
   if (v == "expect") return Expect(st), true;
   Fail(st, "unknown step " + v);
   return true;
