@@ -16,7 +16,7 @@ namespace engine {
 
 namespace {
 std::vector<Canvas*>& Live() {
-  static std::vector<Canvas*> v;
+  static auto& v = *new std::vector<Canvas*>();  // never freed: canvases unloaded at exit leave it
   return v;
 }
 Vector2 ScreenSize() {
