@@ -26,7 +26,9 @@
 #include "home/daily_ui_controller.h"
 #include "home/home_layout_builder.h"
 #include "home/home_ui_controller.h"
+#include "home/popup_setting.h"
 #include "home/portrait_builder.h"
+#include "home/settings_popup_builder.h"
 #include "kit/audio_manager.h"
 #include "kit/christmas_ui_controller.h"
 #include "kit/screen_fit.h"
@@ -159,8 +161,13 @@ void BuildPopups(Parts& parts) {
   Node* canvas = parts.canvas->node();
   DailyUIController* daily = BuildDailyPopup(canvas);
   parts.ui->popupDaily = daily;
+  PopupSetting* setting = BuildSettingsPopup(canvas);
+  parts.ui->popupSetting = setting;
   // built after the start's switch: they take the stored theme's pictures before they are first seen
-  if (ChristmasUIController* skin = ChristmasUIController::instance) skin->ChangThemeUi(daily->node());
+  if (ChristmasUIController* skin = ChristmasUIController::instance) {
+    skin->ChangThemeUi(daily->node());
+    skin->ChangThemeUi(setting->node());
+  }
 }
 
 void BuildOverlay(Parts& parts) {

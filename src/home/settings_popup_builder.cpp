@@ -1,0 +1,60 @@
+#include "home/settings_popup_builder.h"
+
+#include <functional>
+#include <utility>
+
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "home/popup_setting.h"
+#include "kit/button_zoom.h"
+#include "kit/ui_factory.h"
+
+using namespace engine;
+using namespace UiFactory;
+
+namespace {
+
+Image* SwitchRow(Node* panel, const char* name, const char* label, float y, std::function<void()> onClick) {
+  Node* row = MakeImage(name, panel, "UI/Settings/settingsRow", Anchor::Top, {0, y}, {600, 150})->node();
+  MakeText("Label", row, label, 52, Color::white(), Vector2{0, 0.5f}, {190, 0}, {300, 90});
+  Button* toggle = MakeButton("Toggle", row, "UI/Settings/toggleOn", Vector2{1, 0.5f}, {-120, 0}, {180, 100});
+  toggle->onClick.AddListener(std::move(onClick));
+  return toggle->node()->GetComponent<Image>();
+}
+
+}  // namespace
+
+PopupSetting* BuildSettingsPopup(Node* canvas) {
+  Node* root = MakeStretch("PopupSetting", canvas)->node();
+  auto* popup = root->AddComponent<PopupSetting>();
+  popup->_mask = MakeFill("Mask", root, Color(0, 0, 0, 0.7f));
+  Node* panel =
+      MakeImage("Panel", root, "UI/Theme/Christmas/Popup1", Anchor::Center, {0, 0}, {760, 860})->node();
+  popup->_panel = panel;
+  MakeImage("Header", panel, "UI/Theme/Christmas/Popup2", Anchor::Top, {0, 10}, {600, 160});
+  MakeImage("Snow", panel, "UI/Theme/Christmas/SnowCap3", Anchor::Top, {0, -20}, {720, 100});
+  MakeImage("PumpkinsAndBats", panel, "UI/Theme/Halloween/DecorHeaderPopupHalloween", Anchor::Top, {0, 90},
+            {430, 150})
+      ->node()
+      ->SetActive(false);
+  MakeText("Title", panel, "Settings", 60, Color::white(), Anchor::Top, {0, 18}, {500, 100});
+  popup->imgMusic = SwitchRow(panel, "Music", "Music", -230, [popup] { popup->OnClickMusic(); });
+  popup->imgSound = SwitchRow(panel, "Sound", "Sound", -410, [popup] { popup->OnClickSound(); });
+  popup->lstFrameMusic = {LoadSprite("UI/Settings/toggleOff"), LoadSprite("UI/Settings/toggleOn")};
+  popup->lstFrameSound = popup->lstFrameMusic;
+  Button* theme =
+      MakeButton("BtnTheme", panel, "UI/Theme/Christmas/BtnBlueLong", Anchor::Bottom, {0, 150}, {440, 180});
+  MakeText("Text", theme->node(), "Change Theme", 46, Color::white(), Anchor::Center, {0, 8}, {380, 90});
+  ButtonZoom::Add(theme->node());
+  theme->onClick.AddListener([popup] { popup->OnClickChangeTheme(); });
+  Button* close = MakeButton("BtnClose", panel, "UI/Theme/Christmas/BtnRedCircle", Anchor::TopRight,
+                             {-20, -20}, {130, 137});
+  MakeText("X", close->node(), "X", 60, Color::white(), Anchor::Center, {0, 6}, {100, 100});
+  close->onClick.AddListener([popup] { popup->OnClickClose(); });
+  popup->Reset();
+  root->SetActive(false);
+  return popup;
+}
