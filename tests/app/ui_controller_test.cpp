@@ -85,8 +85,8 @@ class CountingPopup : public Popup {
 TEST_F(AppUIControllerTest, ShowOperationsOpenWhatExistsAndReportTheRest) {
   ASSERT_TRUE(BootToHome());
   UIController* ui = gm()->uiController;
-  ui->ShowPopupSetting();
-  EXPECT_TRUE(Logged("The settings popup is not in the game yet"));
+  ui->ShowPopupRating();
+  EXPECT_TRUE(Logged("The rating popup is not in the game yet"));
   Node* n = Node::Create("PopupDaily", ui->canvas->node());
   n->SetActive(false);
   auto* daily = n->AddComponent<CountingPopup>();

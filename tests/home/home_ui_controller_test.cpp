@@ -224,7 +224,7 @@ TEST_F(HomeUIControllerTest, HideHomeUIZoomsButtonsAndPortraitsAway) {
 TEST_F(HomeUIControllerTest, CornerButtonsAskForPopupsThatArriveLater) {
   ASSERT_TRUE(BootToHome());
   home()->OnClickSetting();
-  EXPECT_TRUE(Logged("The settings popup is not in the game yet"));
+  EXPECT_TRUE(gm()->uiController->popupSetting->node()->activeSelf());  // the settings popup is in
   home()->OnClickBtnCamera();
   EXPECT_TRUE(Logged("The selfie camera is not in the game yet"));
   EXPECT_TRUE(home()->btnSetting->node()->activeSelf());  // nothing was hidden for a camera that is not there
