@@ -19,6 +19,7 @@
 #include "engine/ui/button.h"
 #include "gameplay/gameplay_screen_builder.h"
 #include "gameplay/gameplay_ui_controller.h"
+#include "gameplay/popup_warning.h"
 #include "home/home_ui_controller.h"
 #include "photo/photo_controller.h"
 #include "picker/picker_builder.h"
@@ -160,8 +161,17 @@ void BuildVisitScreen(Node* screen, GameManager* gm, UIController* ui) {
   h.changeTheme = [gm](Configs::ThemeType t) { gm->ChangeTheme(t); };
   h.showPopupShopTheme = [ui] { ui->ShowPopupShopTheme(); };
   h.showPopupHalloween = [ui] { ui->ShowPopupHalloween(); };
-  // the confirmation popup joins with the warnings; until then home and replay act at once
-  if (ui->popupWarning) h.openWarning = [ui](WARNING_TYPE) { ui->ShowPopupWarning(); };
+  PopupWarning* warning = PopupWarning::Build(screen->parent() ? screen->parent() : screen);
+  ui->popupWarning = warning;
+  warning->onBackHome = [gameplay] { gameplay->BackHomeFunc(); };
+  warning->onReplay = [gameplay] { gameplay->ReplayFunc(); };
+  warning->onCamera = [] {
+    if (PhotoController::Instance) PhotoController::Instance->CaptureFunc();
+  };
+  h.openWarning = [ui, warning](WARNING_TYPE type) {
+    ui->ShowPopupWarning();
+    warning->Init(type);
+  };
   if (GameController* gc = gm->gameController) {
     gc->isDecorLayerShowing = [gameplay] { return gameplay->IsDecorLayerShowing(); };
     gc->showReplayButtons = [gameplay] { gameplay->ShowReplayButtons(); };
