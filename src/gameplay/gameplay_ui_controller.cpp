@@ -11,6 +11,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/node.h"
 #include "engine/scene/prefab.h"
+#include "engine/scene/ref.h"
 #include "engine/time/node_tweens.h"
 #include "engine/time/routine_waits.h"
 #include "engine/time/tweens.h"
@@ -115,7 +116,10 @@ int GamePlayUIController::ChooseNextCustomer(int current, const std::vector<int>
 // --- life -----------------------------------------------------------------------------------------------
 
 void GamePlayUIController::Awake() {
-  if (GameController* gc = Controller()) gc->showReplayButtons = [this] { ShowReplayButtons(); };
+  if (GameController* gc = Controller())
+    gc->showReplayButtons = [self = Ref<GamePlayUIController>(this)] {
+      if (auto* me = self.Get()) me->ShowReplayButtons();
+    };
 }
 
 void GamePlayUIController::OnDestroy() {
@@ -140,7 +144,10 @@ void GamePlayUIController::StartVisit(int id, bool fromRight) {
     return;
   }
   gc->node()->SetActive(true);
-  if (gc->showReplayButtons == nullptr) gc->showReplayButtons = [this] { ShowReplayButtons(); };
+  if (gc->showReplayButtons == nullptr)
+    gc->showReplayButtons = [self = Ref<GamePlayUIController>(this)] {
+      if (auto* me = self.Get()) me->ShowReplayButtons();
+    };
   gc->Init(id, false);
   node()->SetActive(true);
   Init();
@@ -182,14 +189,21 @@ void GamePlayUIController::Init() {
         MakeOnce(nullptr, bags ? "Prefabs/PanelHolderVer1" : "Prefabs/PanelHolderVer2", panelParent);
     if (_panelHolder && hooks.applyThemeLook) hooks.applyThemeLook(_panelHolder);
     if (PageSwiper* picker = Picker()) {
-      picker->screen.setOnBlock = [this](bool on) { onBlock = on; };
-      picker->screen.hideForPhoto = [this] {
-        ShowHidePanelHolder(false);
-        Show(btnReplayV0, false);
-        Show(_btnReplayV1, false);
-        Show(_btnDecor, false);
+      // the picker may outlive this screen: its hooks check that the screen is still there
+      picker->screen.setOnBlock = [self = Ref<GamePlayUIController>(this)](bool on) {
+        if (auto* me = self.Get()) me->onBlock = on;
       };
-      picker->screen.showBackgroundChooser = [this] { ShowHideChangeBGHolder(true); };
+      picker->screen.hideForPhoto = [self = Ref<GamePlayUIController>(this)] {
+        auto* me = self.Get();
+        if (!me) return;
+        me->ShowHidePanelHolder(false);
+        Show(me->btnReplayV0, false);
+        Show(me->_btnReplayV1, false);
+        Show(me->_btnDecor, false);
+      };
+      picker->screen.showBackgroundChooser = [self = Ref<GamePlayUIController>(this)] {
+        if (auto* me = self.Get()) me->ShowHideChangeBGHolder(true);
+      };
     }
   }
   ShowHidePanelHolder(true);
@@ -311,9 +325,7 @@ void GamePlayUIController::BackHomeFunc() {
   }
   Call(hooks.goHome);
   if (gc) {
-    if (gc->characterNode) Node::Destroy(gc->characterNode);
-    gc->characterNode = nullptr;
-    gc->character = nullptr;
+    Node::Destroy(gc->characterNode);
     SetActive(gc->chair, false);
     SetActive(gc->table, false);
     gc->SetIsStart(false);
@@ -338,9 +350,7 @@ void GamePlayUIController::ReplayFunc() {
   SDKManager::AddTrackingEvent("ev_restart_click");
   GameController* gc = Controller();
   if (!gc) return;
-  if (gc->characterNode) Node::Destroy(gc->characterNode);
-  gc->characterNode = nullptr;
-  gc->character = nullptr;
+  Node::Destroy(gc->characterNode);
   gc->Init(gc->charIDChoice, true);
   Init();
   if (PageSwiper* picker = Picker()) picker->BackAllItemToNormal();
@@ -444,9 +454,7 @@ void GamePlayUIController::HandleNextCharacter() {
   if (!gc) return;
   SetActive(gc->fireWork, false);
   gc->OnOffEmoji(false);
-  if (gc->characterNode) Node::Destroy(gc->characterNode);
-  gc->characterNode = nullptr;
-  gc->character = nullptr;
+  Node::Destroy(gc->characterNode);
   SetActive(gc->chair, false);
   SetActive(gc->table, false);
   gc->SetIsStart(false);

@@ -12,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/prefab.h"
+#include "engine/scene/ref.h"
 #include "engine/time/game_clock.h"
 #include "engine/time/node_tweens.h"
 #include "engine/time/routine_waits.h"
@@ -155,10 +156,14 @@ const char* PageSwiper::UnlockEvent(const std::string& name) {
 
 void PageSwiper::Awake() {
   if (!Instance) Instance = this;
-  ItemController::hooks.backAllItemToNormal = [this] { BackAllItemToNormal(); };
-  ItemController::hooks.hideBraidNewMark = [this](int mark) {
-    if (mark >= 0 && mark < static_cast<int>(newIconList.size()))
-      SetActive(newIconList[static_cast<size_t>(mark)], false);
+  // the tool buttons' hooks are shared: they must not reach a picker that has gone
+  ItemController::hooks.backAllItemToNormal = [self = Ref<PageSwiper>(this)] {
+    if (auto* me = self.Get()) me->BackAllItemToNormal();
+  };
+  ItemController::hooks.hideBraidNewMark = [self = Ref<PageSwiper>(this)](int mark) {
+    auto* me = self.Get();
+    if (me && mark >= 0 && mark < static_cast<int>(me->newIconList.size()))
+      SetActive(me->newIconList[static_cast<size_t>(mark)], false);
   };
 }
 
@@ -522,9 +527,11 @@ void PageSwiper::MoveUp(float pixel) {
   if (_moveUpDown) _moveUpDown->Kill();
   _moveUpDown =
       DOLocalMove(node(), {_panelLocation.x, _panelLocation.y + pixel, _panelLocation.z}, kDecorMoveTime)
-          ->OnComplete([this] {
-            _panelLocation = node()->localPosition();
-            MoveToFirstPage();
+          ->OnComplete([self = Ref<PageSwiper>(this)] {
+            if (auto* me = self.Get()) {
+              me->_panelLocation = me->node()->localPosition();
+              me->MoveToFirstPage();
+            }
           });
 }
 
@@ -532,9 +539,11 @@ void PageSwiper::MoveDown(float pixel) {
   if (_moveUpDown) _moveUpDown->Kill();
   _moveUpDown =
       DOLocalMove(node(), {_panelLocation.x, _panelLocation.y - pixel, _panelLocation.z}, kDecorMoveTime)
-          ->OnComplete([this] {
-            _panelLocation = node()->localPosition();
-            MoveToCurrentPage();
+          ->OnComplete([self = Ref<PageSwiper>(this)] {
+            if (auto* me = self.Get()) {
+              me->_panelLocation = me->node()->localPosition();
+              me->MoveToCurrentPage();
+            }
           });
 }
 

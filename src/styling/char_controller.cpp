@@ -30,10 +30,6 @@ void CharController::Start() {
     bgCapture = Pool::Get().Spawn(visit->photoBackgroundTemplate, node());
 }
 
-void CharController::OnDestroy() {
-  if (VisitState::current && VisitState::current->character == this) VisitState::current->character = nullptr;
-}
-
 void CharController::CollectHair() {
   hairList.clear();
   if (!hairHolder) return;

@@ -7,6 +7,7 @@
 #include "core/enums.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
+#include "engine/scene/ref.h"
 
 namespace engine {
 class Node;
@@ -18,9 +19,9 @@ class HeadController;
 
 class CharController : public engine::Component {
  public:
-  /// Every hair piece: the first child of each child of `hairHolder`, in order. Pieces live as long as the
-  /// customer's node.
-  std::vector<HairController*> hairList;
+  /// Every hair piece: the first child of each child of `hairHolder`, in order; a piece that is gone reads
+  /// null.
+  std::vector<engine::Ref<HairController>> hairList;
   engine::Node* hairHolder = nullptr;
   engine::Node* bubbleHolder = nullptr;
   engine::Node* glassesSlot = nullptr;
@@ -44,8 +45,6 @@ class CharController : public engine::Component {
 
   void Awake() override;
   void Start() override;
-  /// The visit forgets a customer that goes away.
-  void OnDestroy() override;
   /// Fills `hairList` from `hairHolder`.
   void CollectHair();
   /// Puts accessory `itemId` of `accType` on, or takes it off when it is the one worn.

@@ -387,7 +387,7 @@ void GameController::TouchHeld() {
 
 void GameController::HeldStroke() {
   if (!character) return;
-  const std::vector<HairController*>& hair = character->hairList;
+  const std::vector<Ref<HairController>>& hair = character->hairList;
   switch (_typeChoice) {
     case ITEM_TYPE::water:
       HairStrokes::CreateWater(hair, mousePos);
@@ -440,25 +440,28 @@ void GameController::ReleaseTool() {
     return;
   }
   StopSound(ToolSound(tool));
-  std::vector<HairController*> none;
-  std::vector<HairController*>& hair = character ? character->hairList : none;
+  std::vector<Ref<HairController>> none;
+  std::vector<Ref<HairController>>& hair = character ? character->hairList : none;
   switch (tool) {
     case ITEM_TYPE::water:
       HairStrokes::StopWater(_effectleHolder);
       break;
     case ITEM_TYPE::towel:
-      for (HairController* h : hair) h->SetTowelFalse();
+      for (HairController* h : hair)
+        if (h) h->SetTowelFalse();
       break;
     case ITEM_TYPE::dryer:
       if (_playerParticle) {
         _playerParticle->Stop();
         _playerParticle->node()->SetActive(false);
       }
-      for (HairController* h : hair) h->StopBlowAnim();
+      for (HairController* h : hair)
+        if (h) h->StopBlowAnim();
       break;
     case ITEM_TYPE::comb:
       if (CombVersion() != 0)
-        for (HairController* h : hair) h->SetTowelFalse();
+        for (HairController* h : hair)
+          if (h) h->SetTowelFalse();
       break;
     case ITEM_TYPE::scissors:
       if (_effectleHolder && _effectleHolder->cutTrail) _effectleHolder->cutTrail->node()->SetActive(false);

@@ -46,8 +46,8 @@ class GameController : public VisitState {
   DataManager* dataManager = nullptr;
 
   // Visit state.
-  /// The spawned customer object.
-  engine::Node* characterNode = nullptr;
+  /// The spawned customer object; null once it is gone (whoever destroyed it).
+  engine::NodeRef characterNode;
   /// Accessory being carried (kind as ACCESSORIES_TYPE, id).
   int accTypeChoice = 0;
   int accIdChoice = -1;

@@ -56,7 +56,7 @@ float DragLength(float distance, float hairLength) {
   return std::min(std::max(distance / Define::reduceDistance, Define::minLength), hairLength);
 }
 
-void CreateWater(const std::vector<HairController*>& hairList, Vector3 mousePos) {
+void CreateWater(const std::vector<engine::Ref<HairController>>& hairList, Vector3 mousePos) {
   for (HairController* h : hairList) {
     if (!Usable(h)) continue;
     const Vector3 root = h->root->position();
@@ -66,8 +66,8 @@ void CreateWater(const std::vector<HairController*>& hairList, Vector3 mousePos)
   }
 }
 
-void BlowHair(const std::vector<HairController*>& hairList, Vector3 mousePos, ParticleSystem* airStream,
-              const Node* follower, const Node* hairHolder) {
+void BlowHair(const std::vector<engine::Ref<HairController>>& hairList, Vector3 mousePos,
+              ParticleSystem* airStream, const Node* follower, const Node* hairHolder) {
   if (airStream) {
     Node* air = airStream->node();
     if (!air->activeSelf()) air->SetActive(true);
@@ -88,7 +88,7 @@ void BlowHair(const std::vector<HairController*>& hairList, Vector3 mousePos, Pa
   }
 }
 
-void ItemTowel(const std::vector<HairController*>& hairList, Vector3 mousePos, ITEM_TYPE tool,
+void ItemTowel(const std::vector<engine::Ref<HairController>>& hairList, Vector3 mousePos, ITEM_TYPE tool,
                const std::string& sortingLayerHairChoose) {
   const bool layerLock = CV_Data::GetIntData("item_comb_hair_version") == 1 && tool != ITEM_TYPE::towel;
   for (HairController* h : hairList) {
@@ -104,7 +104,7 @@ void ItemTowel(const std::vector<HairController*>& hairList, Vector3 mousePos, I
   }
 }
 
-bool CheckUnfollowHair(const std::vector<HairController*>& hairList, ITEM_TYPE tool, float dt,
+bool CheckUnfollowHair(const std::vector<engine::Ref<HairController>>& hairList, ITEM_TYPE tool, float dt,
                        float& tracking, float period) {
   if (tool != ITEM_TYPE::comb || CV_Data::GetIntData("item_comb_version") == 0) return false;
   tracking += dt;

@@ -15,6 +15,7 @@
 #include "core/enums.h"
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
+#include "engine/scene/ref.h"
 
 namespace engine {
 class Camera;
@@ -31,20 +32,20 @@ namespace HairStrokes {
 constexpr float kShowerHalfWidth = 0.2f;
 
 /// Shower: pieces whose root is within the column and below the finger hang straight at their full length.
-void CreateWater(const std::vector<HairController*>& hairList, engine::Vector3 mousePos);
+void CreateWater(const std::vector<engine::Ref<HairController>>& hairList, engine::Vector3 mousePos);
 /// Dryer: the air stream at the finger, turned away from the hair holder; every piece blown away from the
 /// finger, nearer ones drawn above, at full length, swaying.
-void BlowHair(const std::vector<HairController*>& hairList, engine::Vector3 mousePos,
+void BlowHair(const std::vector<engine::Ref<HairController>>& hairList, engine::Vector3 mousePos,
               engine::ParticleSystem* airStream, const engine::Node* follower,
               const engine::Node* hairHolder);
 /// Towel, and the comb when "item_comb_version" is not 0: every piece with its towel flag follows the finger,
 /// shown at a fifth of the distance (between the shortest length and its own), farther ones above. With
 /// "item_comb_hair_version" 1 the comb moves only pieces on `sortingLayerHairChoose`.
-void ItemTowel(const std::vector<HairController*>& hairList, engine::Vector3 mousePos, ITEM_TYPE tool,
-               const std::string& sortingLayerHairChoose);
+void ItemTowel(const std::vector<engine::Ref<HairController>>& hairList, engine::Vector3 mousePos,
+               ITEM_TYPE tool, const std::string& sortingLayerHairChoose);
 /// The comb's release timer, every frame of a visit: with the newer comb in hand, every `period` seconds each
 /// piece lets go. Returns true when it let go this frame.
-bool CheckUnfollowHair(const std::vector<HairController*>& hairList, ITEM_TYPE tool, float dt,
+bool CheckUnfollowHair(const std::vector<engine::Ref<HairController>>& hairList, ITEM_TYPE tool, float dt,
                        float& tracking, float period);
 /// The hair layer the comb grabs: the first collider tagged "Hair" under the pointer's screen position
 /// (a camera ray of 1500 units); empty when none.

@@ -6,6 +6,7 @@
 #include "engine/render/animation.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/node.h"
+#include "engine/scene/ref.h"
 #include "engine/time/ease.h"
 #include "engine/time/node_tweens.h"
 #include "engine/time/tweens.h"
@@ -152,8 +153,8 @@ void ItemController::OnClickItem() {
   if (thisBtn) thisBtn->SetInteractable(false);
   if (spr) spr->SetRaycastTarget(false);
   Lift(kLiftY, kShadowScale);
-  mySequence->AppendCallback([this] {
-    if (anim) anim->Play();
+  mySequence->AppendCallback([self = Ref<ItemController>(this)] {
+    if (auto* me = self.Get(); me && me->anim) me->anim->Play();
   });
   if (GameController* gc = GameController::Get()) gc->RandomScoreAdd();
   const std::string ev = ToolEvent(type);

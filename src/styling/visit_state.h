@@ -12,6 +12,7 @@
 #include "core/enums.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
+#include "engine/scene/ref.h"
 
 namespace engine {
 class Node;
@@ -44,8 +45,8 @@ class VisitState : public engine::Component {
   std::string _sortingLayerHairChoose;
   /// The finger follower (carries the "Player" trigger); its parent sits at the world origin.
   engine::Node* _mouseObject = nullptr;
-  /// The customer in the chair; null between visits. Owned by the customer's node.
-  CharController* character = nullptr;
+  /// The customer in the chair; null between visits and once her node is gone. Owned by that node.
+  engine::Ref<CharController> character;
   /// Particles that follow the finger while a tool is held.
   EffectController* _effectleHolder = nullptr;
   /// Change sparkles of accessories, clothes and tool sets.

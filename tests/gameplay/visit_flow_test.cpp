@@ -2,6 +2,8 @@
 // the photo view and back, replay, the next customer and the way home.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/game_boot_fixture.h"
 #include "core/data_manager.h"
 #include "engine/input/input_feed.h"
@@ -140,6 +142,35 @@ TEST_F(VisitFlowTest, HomeEmptiesTheChair) {
   EXPECT_FALSE(gm()->uiController->GamePlayUI->activeSelf());
   EXPECT_TRUE(home()->node()->activeSelf());
   EXPECT_EQ(gm()->characterHolder->childCount(), 0);
+}
+
+TEST_F(VisitFlowTest, ACustomerRemovedBehindTheControllersBackIsForgotten) {
+  StartVisit(1);
+  gc->_typeChoice = ITEM_TYPE::water;
+  InputFeed::Press({540, 1300});
+  Frames(2);
+  ASSERT_TRUE(gc->character && gc->characterNode);
+  // the way the home screen clears the chair: every child of the holder, the controller not told
+  std::vector<Node*> seated;
+  for (const auto& child : gm()->characterHolder->children()) seated.push_back(child.get());
+  for (Node* n : seated) Node::Destroy(n);
+  Frames(1);
+  EXPECT_EQ(gc->character.Get(), nullptr);
+  EXPECT_EQ(gc->characterNode.Get(), nullptr);
+  // everything that reaches for the customer later finds none: the held stroke, the release, the sways
+  // of a page turn, the hop out and back, and a replay that seats a fresh one
+  Frames(2);
+  InputFeed::Release();
+  Frames(2);
+  picker->OnClickNext();
+  gc->MoveOutCharacter();
+  gc->MoveInCharacter();
+  Run(1.1f);
+  EXPECT_EQ(gc->characterNode.Get(), nullptr);
+  ui->ReplayFunc();
+  Run(0.2f);
+  ASSERT_TRUE(gc->character && gc->characterNode);
+  EXPECT_EQ(gc->characterNode->parent(), gm()->characterHolder);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ class CustomerLookTest : public StylingTest {
 };
 
 TEST_F(CustomerLookTest, WashedRinsedCutDyedCurledAndDried) {
-  std::vector<HairController*>& hair = customer->hairList;
+  std::vector<engine::Ref<HairController>>& hair = customer->hairList;
   ASSERT_GE(hair.size(), 8u);
   auto& face = *customer->head->face;
   std::vector<int> classes;
