@@ -32,6 +32,7 @@ class PopupWarning : public Popup {
   /// What confirming does for each kind (set by the gameplay screen); empty does nothing.
   std::function<void()> onBackHome, onCamera, onReplay;
 
+  using Popup::Init;
   /// Shows the message and box of `type`; an unknown kind changes nothing.
   void Init(WARNING_TYPE type);
   void OnClickConfirm();
