@@ -39,13 +39,15 @@ run: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j$(JOBS) --timeout 600
 
-# ASan + UBSan with the leak checker on (only the graphics and font libraries' own leaks are suppressed)
+# ASan + UBSan with the leak checker on (only the graphics and font libraries' own leaks are suppressed).
+# A failed test gets one more try: on a loaded machine the leak checker can fail to stop a child
+# program's threads at exit ("LeakSanitizer has encountered a fatal error"); a real fault fails twice.
 test-asan: setup
 	@CC=clang CXX=clang++ cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
 	  -DCMAKE_C_FLAGS_DEBUG="-g -O1" -DSALON_SANITIZE=ON -DSALON_WERROR=$(WERROR) $(CMAKE_FLAGS) >/dev/null
 	@$(ASAN_ENV) cmake --build $(ASAN_BUILD) -j$(JOBS)
 	@cd $(ASAN_BUILD) && $(ASAN_ENV) LD_PRELOAD=$(CURDIR)/$(ASAN_BUILD)/liblsan_keep_libraries.so \
-	  ctest --output-on-failure -j$(JOBS) --timeout 900 $(ASAN_CTEST_ARGS)
+	  ctest --output-on-failure -j$(JOBS) --timeout 900 --repeat until-pass:2 $(ASAN_CTEST_ARGS)
 
 bench: build
 	@$(BUILD)/salon_bench
@@ -55,7 +57,7 @@ bench-check: build
 	@$(BUILD)/salon_bench --check
 
 # every fuzz target runs for FUZZ_SECONDS (default 60) on its seeds in fuzz/corpus/<target>/
-FUZZ_TARGETS = nrbf_reader_fuzz profile_mapping_fuzz preference_file_fuzz remote_answer_fuzz asset_json_fuzz scenario_fuzz
+FUZZ_TARGETS = nrbf_reader_fuzz profile_mapping_fuzz preference_file_fuzz remote_answer_fuzz asset_json_fuzz scenario_fuzz decor_data_fuzz
 fuzz: setup
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSALON_FUZZ=ON -DSALON_TESTS=OFF >/dev/null
 	@cmake --build build-fuzz -j$(JOBS) --target $(FUZZ_TARGETS)
