@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/resource.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +22,36 @@ using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
+
+/// The test's child program, started with its arguments; killed at the latest when the test ends,
+/// so a failed test never leaves it holding the test's output open.
+class ChildProcess {
+ public:
+  explicit ChildProcess(std::vector<std::string> args) {
+    args.insert(args.begin(), SALON_JSON_LINES_CHILD);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (::posix_spawn(&_pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) _pid = -1;
+  }
+  ~ChildProcess() { Kill(); }
+  bool Started() const { return _pid > 0; }
+  void Kill() {
+    if (_pid <= 0) return;
+    ::kill(_pid, SIGKILL);
+    Wait();
+  }
+  /// The exit code, or -1 when it did not exit on its own.
+  int Wait() {
+    int status = 0;
+    if (_pid <= 0 || ::waitpid(_pid, &status, 0) != _pid) return -1;
+    _pid = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  pid_t _pid = -1;
+};
 
 class PlatformJsonLinesChannelTest : public ::testing::Test {
  protected:
@@ -160,18 +190,10 @@ TEST_F(PlatformJsonLinesChannelTest, AChildKilledWhileUploadingLosesNoEventAtThe
   });
   config.uploadUrl = http.Url("/slow");
   config.batchSize = 5;
-  pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    Debug::SetEcho(false);
-    auto* channel = new JsonLinesChannel(config);  // never closed: the child dies uploading
-    for (int i = 0; i < 23; ++i) channel->Add({{"n", i}});
-    for (;;) ::pause();
-  }
+  ChildProcess child({"upload", config.filePath, config.uploadUrl, "5", "23"});
+  ASSERT_TRUE(child.Started());
   ASSERT_TRUE(WaitFor([&] { return holding.load(); }));
-  ::kill(child, SIGKILL);
-  int status = 0;
-  ::waitpid(child, &status, 0);
+  child.Kill();
   release = true;
 
   // the next start: everything never acknowledged goes out
@@ -198,29 +220,9 @@ TEST_F(PlatformJsonLinesChannelTest, AChildKilledWhileUploadingLosesNoEventAtThe
 
 TEST_F(PlatformJsonLinesChannelTest, AfterAFailedWriteTheNextRecordStartsOnAFreshLine) {
   // a full disk, as a file size limit: the second record is cut short, the third cannot be written
-  pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    Debug::SetEcho(false);
-    Debug::BeginCapture();
-    ::signal(SIGXFSZ, SIG_IGN);
-    JsonLinesChannel channel(config);
-    channel.Add({{"n", 0}, {"pad", std::string(40, 'x')}});
-    rlimit limit{static_cast<rlim_t>(fs::file_size(config.filePath) + 30), RLIM_INFINITY};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    channel.Add({{"n", 1}, {"pad", std::string(40, 'x')}});
-    channel.Add({{"n", 2}, {"pad", std::string(40, 'x')}});
-    limit.rlim_cur = RLIM_INFINITY;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    channel.Add({{"n", 3}});
-    auto log = Debug::CapturedTexts();
-    bool ok = log.size() == 2 && log[0].rfind("Cannot write an event to " + config.filePath + ": ", 0) == 0 &&
-              log[1] == "Events are written to " + config.filePath + " again";
-    ::_exit(ok ? 0 : 1);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the failed write was not said, once";
+  ChildProcess child({"cut-write", config.filePath});
+  ASSERT_TRUE(child.Started());
+  EXPECT_EQ(child.Wait(), 0) << "the failed write was not said, once";
   std::ifstream f(config.filePath);
   std::vector<std::string> lines;
   for (std::string line; std::getline(f, line);) lines.push_back(line);
