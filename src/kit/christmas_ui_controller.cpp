@@ -88,6 +88,13 @@ constexpr Configs::ThemeType kThemes[] = {Configs::ThemeType::DEFAULT, Configs::
 bool SameName(const std::shared_ptr<Sprite>& current, const std::shared_ptr<Sprite>& sprite) {
   return current && sprite && current->name == sprite->name;
 }
+
+// A loaded picture is named after its file, the last part of its resource path.
+bool ShowsPath(const std::shared_ptr<Sprite>& current, const std::string& path) {
+  if (!current || path.empty()) return false;
+  const size_t slash = path.rfind('/');
+  return path.compare(slash == std::string::npos ? 0 : slash + 1, std::string::npos, current->name) == 0;
+}
 }  // namespace
 
 void ChristmasUIController::Awake() {
@@ -104,15 +111,14 @@ void ChristmasUIController::LoadSprites() {
   _loaded = true;
   for (const std::string& g : ThemeSwapGroups()) {
     Group group;
-    for (int s = 0; s < 3; ++s)
-      group.sets[s] = Resources::Load<Sprite>(ThemeSpritePath(g, static_cast<UiThemeSet>(s)));
+    for (int s = 0; s < 3; ++s) group.sets[s] = ThemeSpritePath(g, static_cast<UiThemeSet>(s));
     groups.push_back(group);
   }
-  for (const std::string& p : ChristmasOnlySprites()) christmasOnly.push_back(Resources::Load<Sprite>(p));
-  for (const std::string& p : HalloweenOnlySprites()) halloweenOnly.push_back(Resources::Load<Sprite>(p));
+  christmasOnly = ChristmasOnlySprites();
+  halloweenOnly = HalloweenOnlySprites();
   for (const std::string& g : ThemeBackgroundGroups()) {
     BgGroup group;
-    for (int t = 0; t < 4; ++t) group.themes[t] = Resources::Load<Sprite>(ThemeBackgroundPath(g, kThemes[t]));
+    for (int t = 0; t < 4; ++t) group.themes[t] = ThemeBackgroundPath(g, kThemes[t]);
     backgrounds.push_back(group);
   }
 }
@@ -149,19 +155,19 @@ void ChristmasUIController::ChangeUiTo(Image* image, UiThemeSet set) {
   const int x = static_cast<int>(set);
   for (const Group& g : groups) {
     for (int s = 0; s < 3; ++s) {
-      if (s == x || !IsSameNameImage(image, g.sets[s])) continue;
-      if (g.sets[x]) image->SetSprite(g.sets[x]);
+      if (s == x || !ShowsPath(image->sprite(), g.sets[s])) continue;
+      if (auto target = Resources::Load<Sprite>(g.sets[x])) image->SetSprite(target);
       return;
     }
-    if (IsSameNameImage(image, g.sets[x])) return;  // already in the target set
+    if (ShowsPath(image->sprite(), g.sets[x])) return;  // already in the target set
   }
-  for (const SpritePtr& sp : christmasOnly)
-    if (IsSameNameImage(image, sp)) {
+  for (const std::string& path : christmasOnly)
+    if (ShowsPath(image->sprite(), path)) {
       image->node()->SetActive(set == UiThemeSet::Christmas);
       return;
     }
-  for (const SpritePtr& sp : halloweenOnly)
-    if (IsSameNameImage(image, sp)) {
+  for (const std::string& path : halloweenOnly)
+    if (ShowsPath(image->sprite(), path)) {
       image->node()->SetActive(set == UiThemeSet::Halloween);
       return;
     }
@@ -181,8 +187,9 @@ void ChristmasUIController::ChangeBgTo(SpriteRenderer* sr, Configs::ThemeType th
   const int x = static_cast<int>(theme);
   for (const BgGroup& g : backgrounds)
     for (int t = 0; t < 4; ++t) {
-      if (!IsSameNameSprite(sr, g.themes[t])) continue;
-      if (t != x && g.themes[x]) sr->sprite = g.themes[x];
+      if (!ShowsPath(sr->sprite, g.themes[t])) continue;
+      if (t == x) return;
+      if (auto target = Resources::Load<Sprite>(g.themes[x])) sr->sprite = target;
       return;
     }
 }

@@ -40,17 +40,18 @@ class ChristmasUIController : public engine::Component {
   using SpritePtr = std::shared_ptr<engine::Sprite>;
   static ChristmasUIController* instance;
 
-  /// One swap group: its picture in the default, Christmas and Halloween sets.
+  /// One swap group: its picture's resource path in the default, Christmas and Halloween sets. Pictures are
+  /// matched by name and loaded only when an image is switched to them, so unused sets cost no memory.
   struct Group {
-    std::array<SpritePtr, 3> sets;
+    std::array<std::string, 3> sets;
   };
-  /// One background group: its picture per theme (default, Christmas, Halloween, red Santa).
+  /// One background group: its picture's resource path per theme (default, Christmas, Halloween, red Santa).
   struct BgGroup {
-    std::array<SpritePtr, 4> themes;
+    std::array<std::string, 4> themes;
   };
 
   std::vector<Group> groups;
-  std::vector<SpritePtr> christmasOnly, halloweenOnly;
+  std::vector<std::string> christmasOnly, halloweenOnly;
   std::vector<BgGroup> backgrounds;
   std::vector<engine::Image*> _listImageUI;
   std::vector<engine::SpriteRenderer*> _listSpriteRenderer;
@@ -74,7 +75,7 @@ class ChristmasUIController : public engine::Component {
   static bool IsSameNameImage(const engine::Image* image, const SpritePtr& sprite);
   static bool IsSameNameSprite(const engine::SpriteRenderer* sr, const SpritePtr& sprite);
 
-  /// Loads every set's pictures (Awake does it once).
+  /// Fills the groups' paths (Awake does it once); the pictures themselves load on use.
   void LoadSprites();
   void ChangeUiTo(engine::Image* image, UiThemeSet set);
   void ChangeBgTo(engine::SpriteRenderer* sr, Configs::ThemeType theme);
