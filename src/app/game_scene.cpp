@@ -7,6 +7,7 @@
 #include "app/camera_scaler.h"
 #include "app/character_table_chair_holder.h"
 #include "app/game_manager.h"
+#include "app/selfie_scene.h"
 #include "app/ui_controller.h"
 #include "app/visit_scene.h"
 #include "core/data_manager.h"
@@ -201,6 +202,7 @@ std::vector<SceneManager::BuildStep> GameSceneSteps() {
     parts->ui->buildLayout = [canvas, at](bool useNew) {
       HomeUIController* home = BuildHomeLayout(canvas, useNew ? HomeLayout::New : HomeLayout::Classic);
       if (home) {
+        JoinSelfieCamera(home);
         home->node()->SetSiblingIndex(at);
         home->node()->SetActive(false);  // shown by the caller, so it enables with its roster in place
         // built after the start's switch: it takes the stored theme's pictures before it is first seen
@@ -208,6 +210,7 @@ std::vector<SceneManager::BuildStep> GameSceneSteps() {
       }
       return home;
     };
+    BuildSelfieCamera(canvas, parts->manager, parts->ui);
     BuildPopups(*parts);
     BuildOverlay(*parts);
   });

@@ -227,8 +227,16 @@ void HomeUIController::OnClickBtnCamera() {
     return;
   }
   if (btnSetting) btnSetting->node()->SetActive(false);
+  _dailyShownBeforeCamera = btnDaily && btnDaily->node()->activeSelf();
   if (btnDaily) btnDaily->node()->SetActive(false);
   camNode->SetActive(true);
+  if (initCamera) initCamera();
+}
+
+void HomeUIController::ShowCornerButtonsAfterCamera() {
+  if (btnSetting) btnSetting->node()->SetActive(true);
+  // a daily button that was hidden before the camera opened stays hidden
+  if (btnDaily && _dailyShownBeforeCamera) btnDaily->node()->SetActive(true);
 }
 
 void HomeUIController::OnClickSetting() {

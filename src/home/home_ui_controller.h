@@ -5,6 +5,7 @@
 // that customer into the chair. The scene holds two layouts of it (classic
 // and new) wired to this same code.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/math/vector.h"
@@ -43,8 +44,9 @@ class HomeUIController : public engine::Component {
   engine::Node* content = nullptr;
   /// The portraits, collected each time the screen becomes active.
   std::vector<HomeItemController*> itemHomeList;
-  /// The selfie camera's view; arrives with the selfie camera.
+  /// The selfie camera's view, and how it is started once shown; set by the shell.
   engine::Node* camNode = nullptr;
+  std::function<void()> initCamera;
   /// The visible viewport of the roster (on this node, with a Rigidbody2D so portraits' triggers meet it).
   engine::BoxCollider2D* boxCollider = nullptr;
   engine::ScrollRect* scroll = nullptr;
@@ -65,6 +67,8 @@ class HomeUIController : public engine::Component {
   /// Rest places of the daily and settings buttons, taken 1 s after start: anchored positions (canvas units
   /// from their corners), so a resized window keeps them in their corners.
   engine::Vector2 defaultPosBtnDaily{}, defaultPosBtnSetting{};
+  /// Whether the daily button was up when the camera view hid it.
+  bool _dailyShownBeforeCamera = false;
 
   /// The corner buttons and the roster order.
   void Init();
@@ -81,6 +85,8 @@ class HomeUIController : public engine::Component {
   /// Zooms the corner buttons and the portraits away.
   void HideHomeUI();
   void OnClickBtnCamera();
+  /// The camera view's back button: the corner buttons the camera hid come back.
+  void ShowCornerButtonsAfterCamera();
   void OnClickSetting();
   void OnClickDaily();
   /// The roster's drag start and end: the corner buttons slide out and come back.

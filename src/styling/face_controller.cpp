@@ -15,6 +15,7 @@
 #include "engine/time/game_clock.h"
 #include "kit/audio_manager.h"
 #include "styling/foam.h"
+#include "styling/selfie_picture.h"
 #include "styling/visit_state.h"
 
 using namespace engine;
@@ -42,16 +43,6 @@ FACE_TYPE NextReaction(FACE_TYPE now) {
   for (FACE_TYPE f : {FACE_TYPE::smile, FACE_TYPE::fun, FACE_TYPE::surprise})
     if (f != now) pool[static_cast<size_t>(n++)] = f;
   return pool[static_cast<size_t>(Random::Range(0, n))];
-}
-
-// A texture turned a quarter turn counter-clockwise: source (x, y) goes to (H - 1 - y, x).
-std::shared_ptr<Texture2D> QuarterTurn(const Texture2D& src) {
-  const int w = src.width(), h = src.height();
-  auto out = std::make_shared<Texture2D>(h, w);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) out->SetPixel(h - 1 - y, x, src.GetPixel(x, y));
-  out->Apply();
-  return out;
 }
 
 }  // namespace
@@ -85,10 +76,19 @@ void FaceController::InitSelfie() {
   if (faceMask) faceMask->SetEnabled(true);
   if (face) face->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
   std::shared_ptr<Texture2D> source = visit ? visit->captureTexture : nullptr;
-  if (face && source) {
-    std::shared_ptr<Texture2D> shown = visit->isHaveCam ? QuarterTurn(*source) : source;
-    face->sprite = Sprite::Create(shown, {}, {0.5f, 0.5f}, 100, {}, "selfie");
+  std::shared_ptr<Texture2D> shown =
+      source && visit->isHaveCam
+          ? SelfiePicture::Upright(*source, visit->captureRotation, visit->captureMirrored)
+          : source;
+  if (face && shown) {
     const float k = static_cast<float>(source->width()) / static_cast<float>(std::max(1, source->height()));
+    // the stock face is drawn for the face frame; a camera picture of any size is fitted to cover it
+    float ppu = 100;
+    if (visit->isHaveCam && faceMask && faceMask->sprite) {
+      const Vector2 frame = faceMask->sprite->size();
+      ppu = SelfiePicture::CoverPixelsPerUnit(shown->width(), shown->height(), k, frame.x, frame.y);
+    }
+    face->sprite = Sprite::Create(shown, {}, {0.5f, 0.5f}, ppu, {}, "selfie");
     face->node()->SetLocalScale({k, k, k});
   }
   if (eyeSocket1) eyeSocket1->SetActive(false);

@@ -62,6 +62,9 @@ class VisitState : public engine::Component {
   /// Selfie state: whether the picture came from the device camera, and the picture.
   bool isHaveCam = false;
   std::shared_ptr<engine::Texture2D> captureTexture;
+  /// How the camera said its picture must be turned (degrees clockwise) and whether it came upside down.
+  int captureRotation = 0;
+  bool captureMirrored = false;
 
   /// A visit is running and touches are processed.
   bool IsStart() const { return _isStart; }

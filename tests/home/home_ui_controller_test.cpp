@@ -225,6 +225,7 @@ TEST_F(HomeUIControllerTest, CornerButtonsAskForPopupsThatArriveLater) {
   ASSERT_TRUE(BootToHome());
   home()->OnClickSetting();
   EXPECT_TRUE(gm()->uiController->popupSetting->node()->activeSelf());  // the settings popup is in
+  home()->camNode = nullptr;                                            // a layout without the camera view
   home()->OnClickBtnCamera();
   EXPECT_TRUE(Logged("The selfie camera is not in the game yet"));
   EXPECT_TRUE(home()->btnSetting->node()->activeSelf());  // nothing was hidden for a camera that is not there

@@ -1,6 +1,7 @@
 #include "styling/face_controller.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "core/user_data.h"
@@ -234,6 +235,7 @@ TEST_F(FaceControllerTest, TheSelfieFaceIsTheCameraPictureTurnedAQuarterInsideTh
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 3; ++x) source->SetPixel(x, y, Color(x / 4.0f, y / 4.0f, 1, 1));
   visit->captureTexture = source;
+  visit->captureRotation = 270;  // a front camera held upright
   struct Case {
     bool fromCamera;
     int width, height;
@@ -253,6 +255,13 @@ TEST_F(FaceControllerTest, TheSelfieFaceIsTheCameraPictureTurnedAQuarterInsideTh
         EXPECT_NEAR(got.g, y / 4.0f, 0.01f);
       }
     EXPECT_FLOAT_EQ(face->face->node()->localScale().x, 1.5f);
+    if (c.fromCamera) {
+      // however few pixels the camera has, the picture covers the face frame and fills one side of it
+      const Vector2 shown = face->face->sprite->size() * 1.5f, frame = face->faceMask->sprite->size();
+      EXPECT_GE(shown.x, frame.x - 1e-3f);
+      EXPECT_GE(shown.y, frame.y - 1e-3f);
+      EXPECT_TRUE(std::fabs(shown.x - frame.x) < 1e-3f || std::fabs(shown.y - frame.y) < 1e-3f);
+    }
     EXPECT_TRUE(face->faceMask->enabled());
     EXPECT_EQ(face->face->maskInteraction, SpriteMaskInteraction::VisibleInsideMask);
     EXPECT_FALSE(face->eyeSocket1->activeSelf());
