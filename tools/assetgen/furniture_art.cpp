@@ -486,6 +486,11 @@ void ArchesBody(cairo_t* cr, const TableLook& L, double W, double H) {
   }
 }
 
+using BodyDraw = void (*)(cairo_t*, const TableLook&, double, double);
+// in the order of Body
+constexpr BodyDraw kBodies[] = {DrawerBody, BenchBody, LegsBody, PillBody,
+                                SkirtBody,  CloudBody, CartBody, ArchesBody};
+
 }  // namespace
 
 void DrawTable(cairo_t* cr, int id) {
@@ -493,32 +498,7 @@ void DrawTable(cairo_t* cr, int id) {
   const double W = kTableW, H = kTableH;
   cairo_save(cr);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  switch (L.body) {  // the build first: the top overhangs it
-    case Body::Drawers:
-      DrawerBody(cr, L, W, H);
-      break;
-    case Body::Bench:
-      BenchBody(cr, L, W, H);
-      break;
-    case Body::Legs:
-      LegsBody(cr, L, W, H);
-      break;
-    case Body::Pill:
-      PillBody(cr, L, W, H);
-      break;
-    case Body::Skirt:
-      SkirtBody(cr, L, W, H);
-      break;
-    case Body::Cloud:
-      CloudBody(cr, L, W, H);
-      break;
-    case Body::Cart:
-      CartBody(cr, L, W, H);
-      break;
-    case Body::Arches:
-      ArchesBody(cr, L, W, H);
-      break;
-  }
+  kBodies[static_cast<int>(L.body)](cr, L, W, H);  // the build first: the top overhangs it
   // Top surface seen from above, a touch narrower at the back.
   auto top = [=](cairo_t* c) {
     cairo_new_sub_path(c);
