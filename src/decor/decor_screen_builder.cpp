@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "gameplay/heart_bar_controller.h"
 #include "kit/button_zoom.h"
 #include "kit/ui_factory.h"
 
@@ -108,11 +109,9 @@ DecorLayerController* BuildDecorScreen(Node* parent) {
   });
   screen->_objBtnBack = back->node();
 
-  Image* bar =
-      MakeImageNative("HeartBar", root->node(), "UI/Common/heartBar", Anchor::TopRight, {-200, -110});
-  MakeImageNative("Heart", bar->node(), "UI/Common/heart", Anchor::Center, {-130, 0}, 0.8f);
-  screen->_txtHeart =
-      MakeText("TxtHeart", bar->node(), "0", 52, Color::white(), Anchor::Center, {30, 0}, {220, 90});
+  // the same wallet bar as the end screen's
+  HeartBarController* bar = HeartBarController::Build(root->node(), {-200, -110});
+  screen->_txtHeart = bar->_txtHeart;
   AddStates(bar->node());
   screen->_objHeartBar = bar->node();
 

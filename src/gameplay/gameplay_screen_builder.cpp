@@ -7,6 +7,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/gameplay_ui_controller.h"
+#include "gameplay/heart_bar_controller.h"
+#include "gameplay/splash_heart.h"
 #include "kit/button_zoom.h"
 #include "kit/ui_factory.h"
 
@@ -19,6 +21,7 @@ constexpr Vector2 kButtonSize{150, 159};
 // Distance of the corner buttons from the top edge, and between two of them.
 constexpr float kTop = -110;
 constexpr float kStep = 165;
+constexpr Vector2 kHeartBarAt{-200, kTop};
 
 Button* Corner(const std::string& name, Node* parent, const char* art, Vector2 anchor, Vector2 pos) {
   Button* b = MakeButton(name, parent, art, anchor, pos, kButtonSize);
@@ -77,5 +80,10 @@ GamePlayUIController* BuildGamePlayScreen(Node* screen) {
   Image* noti = MakeImageNative("UnlockRewardNoti", screen, "UI/Common/toastBg", Anchor::Center, {0, 300});
   noti->node()->SetActive(false);
   ui->unlockRewardNoti = noti->node();
+  // the end screen's wallet, where the payout's hearts land
+  ui->_heartBarController = HeartBarController::Build(screen, kHeartBarAt);
+  ui->_heartBar = ui->_heartBarController->node();
+  ui->_heartBar->SetActive(false);
+  SplashHeart::Build(screen);
   return ui;
 }

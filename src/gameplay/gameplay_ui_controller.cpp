@@ -17,8 +17,12 @@
 #include "engine/time/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "gameplay/heart_bar_controller.h"
+#include "gameplay/splash_heart.h"
 #include "kit/audio_manager.h"
 #include "kit/button_zoom.h"
+#include "kit/game_shell.h"
+#include "kit/ui_shell.h"
 #include "picker/page_swiper.h"
 #include "services/cv_data.h"
 #include "services/mediation_manager.h"
@@ -182,7 +186,10 @@ void GamePlayUIController::Init() {
   Show(_btnDownloadV1, false);
   Show(_btnNext, false);
   Show(_btnNextAds, false);
-  SetActive(_heartBar, false);
+  if (_heartBarController)
+    _heartBarController->Hide();
+  else
+    SetActive(_heartBar, false);
   const bool bags = PageSwiper::IsBagLayout();
   if (!_panelHolder) {
     _panelHolder =
@@ -468,6 +475,58 @@ void GamePlayUIController::HandleNextCharacter() {
                                       p ? p->listCharHomeLock : std::vector<int>{});
   SDKManager::AddTrackingEvent("ev_choose_character_" + std::to_string(next + 1));
   StartVisit(next, Random::RangeInclusive(0, 1) == 1);
+}
+
+// --- the heart payout -----------------------------------------------------------------------------------
+
+void GamePlayUIController::OnClickBtnNextHeart() {
+  if (_payingOut) return;
+  Click();
+  SDKManager::AddTrackingEvent("ev_button_get");
+  const GameController* gc = Controller();
+  PayOut(_btnNext, gc ? gc->pictureScore : 0);
+}
+
+void GamePlayUIController::OnClickBtnNextHeartAds() {
+  if (_payingOut) return;
+  Click();
+  SDKManager::AddTrackingEvent("ev_ads_get_double");
+  const GameController* gc = Controller();
+  // the amount of the photo the player asked for, whatever happens while the video plays
+  const int payout = 2 * (gc ? gc->pictureScore : 0);
+  CorvaneSDK::MediationManager::ShowRewarded([self = Ref<GamePlayUIController>(this), payout](bool rewarded) {
+    // not watched to the end: the end screen stays as it was
+    if (!rewarded) return;
+    if (GamePlayUIController* me = self.Get()) me->PayOut(me->_btnNextAds, payout);
+  });
+}
+
+void GamePlayUIController::PayOut(Button* from, int payout) {
+  if (_payingOut) return;
+  _payingOut = true;
+  UIShell* shell = GameShell::instance ? GameShell::instance->ui : nullptr;
+  if (shell) shell->SetBlockScreen(true);
+  auto end = [self = Ref<GamePlayUIController>(this)] {
+    if (GameShell::instance && GameShell::instance->ui) GameShell::instance->ui->SetBlockScreen(false);
+    GamePlayUIController* me = self.Get();
+    if (!me) return;
+    me->_payingOut = false;
+    me->HandleNextCharacter();
+  };
+  SplashHeart* burst = SplashHeart::Instance();
+  if (!burst) {
+    DataManager::Of(dataManager).AddHeart(std::max(payout, 0));
+    end();
+    return;
+  }
+  const SplashHeart::Split split = SplashHeart::SplitPayout(payout, burst->_totalCoin);
+  Ref<HeartBarController> bar(_heartBarController);
+  auto onHeart = [bar, each = split.each, data = dataManager] {
+    if (HeartBarController* b = bar.Get()) b->JumpHeartBar();
+    DataManager::Of(data).AddHeart(each);
+  };
+  burst->SplashEffect(from ? from->node() : nullptr, bar ? bar->ObjImgHeart() : nullptr, split.leftover,
+                      onHeart, end);
 }
 
 void GamePlayUIController::ShowDailyUnlockNoti() {

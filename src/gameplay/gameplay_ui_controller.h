@@ -20,6 +20,7 @@ class Node;
 
 class DataManager;
 class GameController;
+class HeartBarController;
 class PageSwiper;
 
 class GamePlayUIController : public engine::Component {
@@ -46,7 +47,9 @@ class GamePlayUIController : public engine::Component {
   engine::Button* _btnDownloadV1 = nullptr;
   engine::Button* _btnNext = nullptr;
   engine::Button* _btnNextAds = nullptr;
+  /// The end screen's heart bar (its node and its controller).
   engine::Node* _heartBar = nullptr;
+  HeartBarController* _heartBarController = nullptr;
   engine::Node* panelParent = nullptr;
   /// The picker panel, made once.
   engine::Node* _panelHolder = nullptr;
@@ -116,6 +119,12 @@ class GamePlayUIController : public engine::Component {
   void OnClickPlayEndGame();
   void OnClickReplayCharacter();
   void HandleNextCharacter();
+  /// The end screen's heart buttons: the photo's score in hearts, or twice that after a video; then the
+  /// next customer.
+  void OnClickBtnNextHeart();
+  void OnClickBtnNextHeartAds();
+  /// True from a payout's first heart until the next customer is brought in.
+  bool IsPayingOut() const { return _payingOut; }
   void ShowDailyUnlockNoti();
   void ShowPopupHalloween();
   void LogEventCompletedLevel();
@@ -141,6 +150,8 @@ class GamePlayUIController : public engine::Component {
   PageSwiper* Picker() const;
   void BringIn(int id);
   void ShowVisitButtons(bool on);
+  void PayOut(engine::Button* from, int payout);
+  bool _payingOut = false;
   engine::RoutineHandle _counter;
   bool _counterRunning = false;
 };

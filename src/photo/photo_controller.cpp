@@ -16,6 +16,7 @@
 #include "engine/platform/services/gallery_service.h"
 #include "engine/platform/services/platform_services.h"
 #include "engine/platform/services/share_service.h"
+#include "engine/pool/pool.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite_renderer.h"
@@ -32,12 +33,14 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "gameplay/gameplay_ui_controller.h"
+#include "gameplay/heart_bar_controller.h"
 #include "kit/audio_manager.h"
 #include "kit/button_zoom.h"
 #include "kit/game_shell.h"
 #include "kit/ui_factory.h"
 #include "kit/ui_shell.h"
 #include "photo/photo_rules.h"
+#include "photo/score_picture_controller.h"
 #include "picker/page_swiper.h"
 #include "services/cv_data.h"
 #include "services/cv_utils.h"
@@ -123,13 +126,11 @@ PhotoController* PhotoController::Build(Node* screen, GamePlayUIController* ui) 
   pc->_txtHeartNextAds = MakeText("TxtHeartNextAds", ui->_btnNextAds->node(), "0", 60, Color(1, 1, 1),
                                   Anchor::Center, {10, 0}, {200, 100});
   ui->_btnShareV1->onClick.AddListener([pc] { pc->OnClickShare(); });
+  ui->_btnNext->onClick.AddListener([ui] { ui->OnClickBtnNextHeart(); });
+  ui->_btnNextAds->onClick.AddListener([ui] { ui->OnClickBtnNextHeartAds(); });
   ui->_btnDownloadV1->onClick.AddListener([pc] { pc->OnClickDownload(); });
 
-  Image* badge = MakeImageNative("ScoreLabel", screen, "UI/Photo/scoreBadge", Anchor::Center, {0, 0});
-  badge->node()->SetActive(false);
-  pc->_spawnScore = badge->node();
-  pc->scoreText = MakeText("Score", pc->_spawnScore, "0", 110, PhotoRules::ScoreColor(0), Anchor::Center,
-                           {0, 0}, {400, 160});
+  pc->scoreUiTemplate = ScorePictureController::RegisterTemplate();
 
   Image* noti =
       MakeImageNative("DownSuccessNoti", screen, "UI/Photo/savedNotice", Anchor::Center, {0, kNotiHigh});
@@ -142,7 +143,9 @@ PhotoController* PhotoController::Build(Node* screen, GamePlayUIController* ui) 
   ui->hooks.recycleScoreLabels = [pc, previous] {
     if (previous) previous();
     pc->StopRoutine(pc->_count);
-    if (pc->_spawnScore) pc->_spawnScore->SetActive(false);
+    Pool::Get().RecycleAll(pc->scoreUiTemplate);
+    pc->_spawnScore = nullptr;
+    pc->scoreText = nullptr;
   };
   return pc;
 }
@@ -277,10 +280,7 @@ void PhotoController::StageDevelop() {
   ui->_charAnimSequence = Tweens::Sequence(node());
   ui->_charAnimSequence->AppendInterval(0.5f)->AppendCallback([] { Play("CameraCheers"); });
   // the score label
-  StopRoutine(_count);
-  if (_spawnScore) _spawnScore->SetActive(true);
-  _count = StartRoutine(ShowScore(gc ? gc->pictureScore : 0));
-  if (gc) gc->OnOffEmoji(true);
+  SpawnUIScore();
   ShowPopupRating();
   if (gc && gc->character && gc->character->bgCapture)
     gc->character->bgCapture->SetLocalScale({1.1f, 1.1f, 1.1f});
@@ -294,7 +294,10 @@ void PhotoController::SetupUIAfterCapture() {
     Show(b, true);
   // the photo's bytes and file come a frame later; save and share wait for them
   EnablePhotoButtons(false);
-  if (ui->_heartBar) ui->_heartBar->SetActive(true);
+  if (ui->_heartBarController)
+    ui->_heartBarController->Show();
+  else if (ui->_heartBar)
+    ui->_heartBar->SetActive(true);
   if (_txtHeartNext) _txtHeartNext->SetText(std::to_string(score));
   if (_txtHeartNextAds) _txtHeartNextAds->SetText(std::to_string(2 * score));
   for (Button* b : {ui->_btnHomeV1, ui->_btnShareV1, ui->_btnDownloadV1, ui->_btnNext, ui->_btnNextAds})
@@ -377,6 +380,16 @@ Routine PhotoController::SaveCameraView() {
     if (ui->_btnDownloadV1) ui->_btnDownloadV1->SetInteractable(true);
     Show(ui->_btnShareV1, false);
   }
+}
+
+void PhotoController::SpawnUIScore() {
+  GameController* gc = Controller();
+  StopRoutine(_count);
+  _spawnScore = Pool::Get().Spawn(scoreUiTemplate, node());
+  auto* label = _spawnScore ? _spawnScore->GetComponent<ScorePictureController>() : nullptr;
+  scoreText = label ? label->score : nullptr;
+  _count = StartRoutine(ShowScore(gc ? gc->pictureScore : 0));
+  if (gc) gc->OnOffEmoji(true);
 }
 
 Routine PhotoController::ShowScore(int score) {

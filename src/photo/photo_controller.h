@@ -5,6 +5,7 @@
 // and joins it through its capture hook.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ class Button;
 class Camera;
 class Node;
 class Text;
+struct Prefab;
 }  // namespace engine
 
 class GameController;
@@ -34,7 +36,8 @@ class PhotoController : public engine::Component {
   engine::Node* captureFrame = nullptr;
   engine::Node* flashCapture = nullptr;
   engine::Node* downSuccessNoti = nullptr;
-  /// The score label and its number.
+  /// The score label's template, the label now on screen and its number.
+  std::shared_ptr<engine::Prefab> scoreUiTemplate;
   engine::Node* _spawnScore = nullptr;
   engine::Text* scoreText = nullptr;
   /// The end-screen labels of the two heart buttons.
@@ -72,6 +75,7 @@ class PhotoController : public engine::Component {
   void StageFocus();
   void StageDevelop();
   void SetupUIAfterCapture();
+  void SpawnUIScore();
   void ShowSuccessNoti();
   void ZoomInOutCam();
   void EnablePhotoButtons(bool on);

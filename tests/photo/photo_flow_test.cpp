@@ -11,8 +11,10 @@
 #include "engine/platform/services/fake_gallery_service.h"
 #include "engine/platform/services/fake_share_service.h"
 #include "engine/platform/services/platform_services.h"
+#include "engine/pool/pool.h"
 #include "engine/render/texture2d.h"
 #include "engine/scene/node.h"
+#include "engine/scene/prefab.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/ui/button.h"
 #include "gameplay/gameplay_ui_controller.h"
@@ -134,6 +136,36 @@ TEST_F(PhotoFlowTest, RatingPromptAfterTheListedPhotosOnly) {
   }
   EXPECT_EQ(prompted, (std::vector<bool>{false, false, true, false, true, false}));
   EXPECT_EQ(UserData::Instance->countDoneCapture, 6);
+}
+
+TEST_F(PhotoFlowTest, ScoreLabelShrinksBackToItsPoolAfterFifteenSecondsOrWithTheNextVisit) {
+  StartVisit(true);
+  pc->CaptureFunc();
+  Run(1.9f);  // developed: the label is up
+  Node* label = pc->_spawnScore;
+  ASSERT_TRUE(label && label->activeSelf());
+  const Prefab* tpl = pc->scoreUiTemplate.get();
+  EXPECT_EQ(Pool::Get().CountSpawned(tpl), 1);
+  Run(14.8f);  // up since 1.8 s
+  EXPECT_TRUE(label->activeSelf());
+  EXPECT_FLOAT_EQ(label->localScale().x, 1);
+  Run(0.4f);  // shrinking
+  EXPECT_LT(label->localScale().x, 0.9f);
+  EXPECT_GT(label->localScale().x, 0.1f);
+  Run(0.4f);
+  EXPECT_FALSE(label->activeSelf());
+  EXPECT_FLOAT_EQ(label->localScale().x, 1);
+  EXPECT_EQ(Pool::Get().CountSpawned(tpl), 0);
+  EXPECT_EQ(Pool::Get().CountKept(tpl), 1);
+
+  // a second photo takes the same label again, and the next visit returns it at once
+  pc->CaptureFunc();
+  Run(1.9f);
+  EXPECT_EQ(pc->_spawnScore, label);
+  EXPECT_TRUE(label->activeSelf());
+  ui->HandleNextCharacter();
+  EXPECT_FALSE(label->activeSelf());
+  EXPECT_EQ(Pool::Get().CountKept(tpl), 1);
 }
 
 }  // namespace
