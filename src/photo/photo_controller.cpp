@@ -316,13 +316,14 @@ Camera* PhotoController::CustomerCamera() {
   CharController* ch = gc ? gc->character : nullptr;
   if (!ch || !ch->playerCam) return nullptr;
   if (_customerCam && _customerCam->parent() != ch->playerCam) {
-    Node::Destroy(_customerCam);
-    _customerCam = nullptr;
+    Node::Destroy(_customerCam.Get());
+    _customerCam = {};
   }
   if (!_customerCam) {
-    _customerCam = Node::Create("CustomerCamera", ch->playerCam);
-    _customerCam->SetLocalPosition({0, 0, -10});
-    auto* cam = _customerCam->AddComponent<Camera>();
+    Node* made = Node::Create("CustomerCamera", ch->playerCam);
+    _customerCam = made;
+    made->SetLocalPosition({0, 0, -10});
+    auto* cam = made->AddComponent<Camera>();
     // drawn only when the photo is taken
     cam->SetEnabled(false);
     if (Camera* main = MainCam()) cam->backgroundColor = main->backgroundColor;

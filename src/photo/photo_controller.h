@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/ref.h"
 #include "engine/time/routine.h"
 #include "engine/time/sequence.h"
 
@@ -84,5 +85,6 @@ class PhotoController : public engine::Component {
 
   engine::RoutineHandle _shutter, _save, _count;
   engine::SequencePtr _notiSeq;
-  engine::Node* _customerCam = nullptr;
+  /// The photo camera under the customer's camera point; it goes with the customer it was made for.
+  engine::NodeRef _customerCam;
 };

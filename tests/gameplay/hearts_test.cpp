@@ -22,6 +22,7 @@
 #include "kit/ui_shell.h"
 #include "photo/photo_controller.h"
 #include "services/mediation_manager.h"
+#include "styling/char_controller.h"
 #include "styling/game_controller.h"
 
 using namespace engine;
@@ -114,6 +115,13 @@ TEST_F(HeartsTest, PlainPayoutFliesTheScoreIntoTheBarThenTheNextCustomerComes) {
   EXPECT_FALSE(Blocked());
   EXPECT_FALSE(ui->IsPayingOut());
   EXPECT_EQ(DataManager::Get().TotalHeart(), 77);
+  // the new customer's photo is taken with a camera of her own (the last one went with its customer)
+  PhotoController::Instance->imageBytes.clear();
+  Run(1.1f);
+  PhotoController::Instance->CaptureFunc();
+  Run(2.5f);
+  EXPECT_FALSE(PhotoController::Instance->imageBytes.empty());
+  EXPECT_TRUE(gc->character->playerCam->FindChild("CustomerCamera"));
 }
 
 TEST_F(HeartsTest, VideoPayoutDoublesOnlyWhenTheVideoWasWatched) {
