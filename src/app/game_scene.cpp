@@ -1,6 +1,7 @@
 #include "app/game_scene.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 
 #include "app/background_scaler.h"
@@ -19,15 +20,21 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "gameplay/gameplay_ui_controller.h"
 #include "home/daily_popup_builder.h"
 #include "home/daily_ui_controller.h"
 #include "home/home_layout_builder.h"
 #include "home/home_ui_controller.h"
+#include "home/popup_ask_theme.h"
+#include "home/popup_halloween.h"
+#include "home/popup_rating.h"
 #include "home/popup_setting.h"
+#include "home/popup_shop_theme.h"
 #include "home/portrait_builder.h"
 #include "home/settings_popup_builder.h"
 #include "kit/audio_manager.h"
@@ -164,11 +171,27 @@ void BuildPopups(Parts& parts) {
   parts.ui->popupDaily = daily;
   PopupSetting* setting = BuildSettingsPopup(canvas);
   parts.ui->popupSetting = setting;
+  UIController* ui = parts.ui;
+  PopupAskTheme* ask = PopupAskTheme::Build(canvas);
+  ask->flyTarget = [ui]() -> Node* {
+    HomeUIController* home = ui->GetHome();
+    return home && home->btnSetting ? home->btnSetting->node() : nullptr;
+  };
+  ui->poupAskTheme = ask;
+  PopupShopTheme* shop = PopupShopTheme::Build(canvas);
+  ui->popupShopTheme = shop;
+  PopupHalloween* halloween = PopupHalloween::Build(canvas);
+  GameManager* gm = parts.manager;
+  halloween->flyTarget = [gm]() -> Node* {
+    return gm->gamePlayUI && gm->gamePlayUI->btnShopTheme ? gm->gamePlayUI->btnShopTheme->node() : nullptr;
+  };
+  ui->popupHalloween = halloween;
+  PopupRating* rating = PopupRating::Build(canvas);
+  ui->popupRating = rating;
   // built after the start's switch: they take the stored theme's pictures before they are first seen
-  if (ChristmasUIController* skin = ChristmasUIController::instance) {
-    skin->ChangThemeUi(daily->node());
-    skin->ChangThemeUi(setting->node());
-  }
+  if (ChristmasUIController* skin = ChristmasUIController::instance)
+    for (Popup* p : std::initializer_list<Popup*>{daily, setting, ask, shop, halloween, rating})
+      skin->ChangThemeUi(p->node());
 }
 
 void BuildOverlay(Parts& parts) {

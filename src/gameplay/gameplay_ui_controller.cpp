@@ -22,6 +22,7 @@
 #include "kit/audio_manager.h"
 #include "kit/button_zoom.h"
 #include "kit/game_shell.h"
+#include "kit/halloween_offer.h"
 #include "kit/ui_shell.h"
 #include "picker/page_swiper.h"
 #include "services/cv_data.h"
@@ -542,6 +543,10 @@ void GamePlayUIController::ShowDailyUnlockNoti() {
 }
 
 void GamePlayUIController::ShowPopupHalloween() {
+  if (!HalloweenOffer::ShouldOffer(
+          HalloweenOffer::Current(DataManager::Of(dataManager), _isShowPopupHalloween)))
+    return;
+  _isShowPopupHalloween = true;
   Call(hooks.showPopupHalloween);
 }
 

@@ -85,6 +85,7 @@ class CountingPopup : public Popup {
 TEST_F(AppUIControllerTest, ShowOperationsOpenWhatExistsAndReportTheRest) {
   ASSERT_TRUE(BootToHome());
   UIController* ui = gm()->uiController;
+  ui->popupRating = nullptr;  // as if it had not joined the game
   ui->ShowPopupRating();
   EXPECT_TRUE(Logged("The rating popup is not in the game yet"));
   Node* n = Node::Create("PopupDaily", ui->canvas->node());

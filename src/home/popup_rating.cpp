@@ -1,0 +1,73 @@
+#include "home/popup_rating.h"
+
+#include "core/data_manager.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "home/in_app_review.h"
+#include "kit/audio_manager.h"
+#include "kit/button_zoom.h"
+#include "kit/ui_factory.h"
+
+using namespace engine;
+using namespace UiFactory;
+
+namespace {
+
+void PlayButton() {
+  if (AudioManager::inst) AudioManager::inst->Play("Button");
+}
+
+Button* Answer(const char* name, Node* panel, const char* art, const char* label, float x) {
+  Button* b = MakeButton(name, panel, art, Anchor::Bottom, {x, 100}, {320, 150});
+  MakeText("Text", b->node(), label, 48, Color::white(), Anchor::Center, {0, 8}, {280, 90});
+  ButtonZoom::Add(b->node());
+  return b;
+}
+
+}  // namespace
+
+PopupRating* PopupRating::Build(Node* canvas) {
+  Node* root = MakeStretch("PopupRating", canvas)->node();
+  auto* popup = root->AddComponent<PopupRating>();
+  popup->_mask = MakeFill("Mask", root, Color(0, 0, 0, 0.7f));
+  Node* panel =
+      MakeImage("Panel", root, "UI/Theme/Christmas/Popup1", Anchor::Center, {0, 0}, {820, 820})->node();
+  popup->_panel = panel;
+  MakeImage("Header", panel, "UI/Theme/Christmas/Popup2", Anchor::Top, {0, 10}, {600, 160});
+  MakeImage("Snow", panel, "UI/Theme/Christmas/SnowCap3", Anchor::Top, {0, -20}, {760, 100});
+  MakeImage("PumpkinsAndBats", panel, "UI/Theme/Halloween/DecorHeaderPopupHalloween", Anchor::Top, {0, 90},
+            {430, 150})
+      ->node()
+      ->SetActive(false);
+  MakeText("Title", panel, "Rate us", 60, Color::white(), Anchor::Top, {0, 18}, {500, 100});
+  MakeText("Question", panel, "Enjoying your salon?\nTell us with a few stars!", 46, kInk, Anchor::Top,
+           {0, -200}, {720, 150});
+  MakeImage("Stars", panel, "UI/Settings/rateStars", Anchor::Center, {0, -20}, {580, 130});
+  Answer("BtnYes", panel, "UI/Theme/Christmas/BtnGreenLong", "Rate", 175)->onClick.AddListener([popup] {
+    popup->OnClickBtnYes();
+  });
+  Answer("BtnNo", panel, "UI/Theme/Christmas/BtnRedLong", "No, thanks", -175)->onClick.AddListener([popup] {
+    popup->OnClickBtnNo();
+  });
+  popup->Reset();
+  root->SetActive(false);
+  return popup;
+}
+
+void PopupRating::OnClickBtnYes() {
+  if (!_isAllowClick) return;
+  PlayButton();
+  DataManager::Get().SetIsDoneShowRating(1);
+  if (InAppReview* review = InAppReview::Instance()) review->RequestReviewFlow();
+  OnHide();
+}
+
+void PopupRating::OnClickBtnNo() {
+  if (!_isAllowClick) return;
+  PlayButton();
+  DataManager::Get().SetIsDoneShowRating(1);
+  OnHide();
+}
