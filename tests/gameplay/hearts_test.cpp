@@ -3,6 +3,7 @@
 // wallet the decoration screen spends from.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "app/game_boot_fixture.h"
@@ -10,6 +11,9 @@
 #include "core/game_events.h"
 #include "engine/bus/message_bus.h"
 #include "engine/platform/build_settings.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_pipeline.h"
+#include "engine/render/texture2d.h"
 #include "engine/scene/node.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/button.h"
@@ -21,6 +25,7 @@
 #include "kit/game_shell.h"
 #include "kit/ui_shell.h"
 #include "photo/photo_controller.h"
+#include "photo/photo_rules.h"
 #include "services/mediation_manager.h"
 #include "styling/char_controller.h"
 #include "styling/game_controller.h"
@@ -46,8 +51,10 @@ TEST(SplashHeartSplit, EachHeartPaysItsShareAndTheRestComesLast) {
 
 class HeartsTest : public GameBootTest {
  protected:
-  /// A visit with customer 0 photographed at `score`, on the end screen, with `wallet` hearts.
-  void EndScreen(int score, int wallet, bool videoUnit = false) {
+  /// A visit with customer 0 photographed at `score` (with `worn` put on first), on the end screen, with
+  /// `wallet` hearts.
+  void EndScreen(int score, int wallet, bool videoUnit = false,
+                 std::initializer_list<std::pair<ACCESSORIES_TYPE, int>> worn = {}) {
     served["use_decor_system"] = "true";
     if (videoUnit) BuildSettings::Set({{"rewardedAdUnits", nlohmann::json::array({"A"})}});
     ASSERT_TRUE(BootToHome());
@@ -59,8 +66,9 @@ class HeartsTest : public GameBootTest {
     ui = gm()->gamePlayUI;
     ASSERT_TRUE(gc && ui && ui->_heartBarController && PhotoController::Instance);
     gc->pictureScore = score;
+    for (const auto& [kind, flag] : worn) gc->character->AddItem(kind, 0, flag);
     PhotoController::Instance->CaptureFunc();
-    Run(3.5f);  // the shutter, then the count-up to the score
+    Run(4);  // the shutter, then the count-up to the score
     ASSERT_TRUE(ui->_btnNext->node()->activeInHierarchy());
     ASSERT_TRUE(ui->_heartBar->activeInHierarchy());
     customer = gc->characterNode;
@@ -83,6 +91,26 @@ class HeartsTest : public GameBootTest {
   bool NextCustomerIn() const {
     return gc->characterNode && gc->characterNode != customer && gc->charIDChoice == 1 &&
            !ui->_btnNext->node()->activeInHierarchy() && !ui->bottomButton->activeSelf();
+  }
+
+  /// Draws the screen into shots/hearts_test/NAME for a person to look at (skipped without a drawing device).
+  static void Shot(const std::string& name) {
+    constexpr int kW = 540, kH = 960;
+    Graphics& g = Graphics::Get();
+    GraphicsConfig cfg;
+    cfg.headless = true;
+    cfg.width = kW;
+    cfg.height = kH;
+    if (!(g.ready() && g.headless() && g.width() == kW && g.height() == kH) && !g.Init(cfg)) return;
+    Screen::SetSize(kW, kH);
+    RenderPipeline::Get().DrawFrame();
+    Graphics::Get().MarkFrameDrawn();
+    if (auto shot = Graphics::Get().ReadScreen()) {
+      const auto dir = std::filesystem::path(SALON_BINARY).parent_path() / "shots" / "hearts_test";
+      std::filesystem::create_directories(dir);
+      shot->SavePng((dir / name).string());
+    }
+    Screen::SetSize(1080, 1920);
   }
 
   GameController* gc = nullptr;
@@ -154,6 +182,21 @@ TEST_F(HeartsTest, VideoPayoutDoublesOnlyWhenTheVideoWasWatched) {
   EXPECT_EQ(DataManager::Get().TotalHeart(), 114);
   EXPECT_EQ(EventCount("ev_ads_get_double"), 2);
   ASSERT_TRUE(RunUntil([this] { return NextCustomerIn(); }, 1.5f));
+}
+
+TEST_F(HeartsTest, AFirstPhotoWithGlassesAndHatOffers120And240) {
+  EndScreen(100, 0, false, {{ACCESSORIES_TYPE::glasses, 11}, {ACCESSORIES_TYPE::hat, 12}});
+  EXPECT_EQ(gc->pictureScore, 120);
+  EXPECT_EQ(PhotoController::Instance->scoreText->text(), "120");
+  EXPECT_EQ(PhotoController::Instance->scoreText->color(), PhotoRules::ScoreColor(120));
+  EXPECT_EQ(ui->_btnNext->node()->GetComponentInChildren<Text>()->text(), "120");
+  EXPECT_EQ(ui->_btnNextAds->node()->GetComponentInChildren<Text>()->text(), "240");
+  Shot("end_screen_120.png");
+  ui->OnClickBtnNextHeart();
+  Run(0.45f);
+  Shot("burst_mid_flight.png");
+  Run(1.3f);
+  EXPECT_EQ(DataManager::Get().TotalHeart(), 120);
 }
 
 TEST_F(HeartsTest, BothBarsShowTheOneWalletAndAHiddenBarCatchesUp) {
