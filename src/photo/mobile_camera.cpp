@@ -145,6 +145,8 @@ void MobileCamera::ShowLivePicture(bool on) {
 }
 
 void MobileCamera::Start() {
+  // the home screen's call usually came first this frame: a webcam is not reopened for nothing
+  if (IDeviceCamera* cam = Camera(); cam && cam->isPlaying()) return;
   Init();
 }
 
