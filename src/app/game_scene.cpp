@@ -42,6 +42,7 @@
 #include "kit/screen_fit.h"
 #include "kit/ui_factory.h"
 #include "kit/ui_manager.h"
+#include "picker/page_swiper.h"
 
 using namespace engine;
 
@@ -169,6 +170,11 @@ void BuildPopups(Parts& parts) {
   Node* canvas = parts.canvas->node();
   DailyUIController* daily = BuildDailyPopup(canvas);
   parts.ui->popupDaily = daily;
+  // a released item unlocks at once in a bag or chooser that is open
+  daily->onItemUnlocked = [previous = daily->onItemUnlocked](int day) {
+    if (previous) previous(day);
+    PageSwiper::RefreshAllDailyLocks();
+  };
   PopupSetting* setting = BuildSettingsPopup(canvas);
   parts.ui->popupSetting = setting;
   UIController* ui = parts.ui;

@@ -23,6 +23,7 @@
 #include "home/home_ui_controller.h"
 #include "photo/photo_controller.h"
 #include "picker/picker_builder.h"
+#include "styling/background_capture_controller.h"
 #include "styling/effect_controller.h"
 #include "styling/effect_item_controller.h"
 #include "styling/game_controller.h"
@@ -71,6 +72,7 @@ void BuildVisitSalon(Node* root, GameManager* gm) {
   RegisterPickerTemplates();
   auto* gc = root->AddComponent<GameController>();
   gm->gameController = gc;
+  gc->photoBackgroundTemplate = BackgroundCaptureController::RegisterTemplate();
   gc->dataManager = gm->DataManager;
   gc->_offsetX = GameManager::IsDeviceTablet() ? -8.5f : -10.5f;
   SpriteRenderer* wall = MakeSprite("BG", root, kSalonWall, "Background", -10);
@@ -168,6 +170,7 @@ void BuildVisitScreen(Node* screen, GameManager* gm, UIController* ui) {
   warning->onCamera = [] {
     if (PhotoController::Instance) PhotoController::Instance->CaptureFunc();
   };
+  h.captureFunc = warning->onCamera;
   h.openWarning = [ui, warning](WARNING_TYPE type) {
     ui->ShowPopupWarning();
     warning->Init(type);

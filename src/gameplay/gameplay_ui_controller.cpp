@@ -24,10 +24,13 @@
 #include "kit/game_shell.h"
 #include "kit/halloween_offer.h"
 #include "kit/ui_shell.h"
+#include "picker/bg_bag_controller.h"
+#include "picker/item_bag_controller.h"
 #include "picker/page_swiper.h"
 #include "services/cv_data.h"
 #include "services/mediation_manager.h"
 #include "services/sdk_manager.h"
+#include "styling/background_capture_controller.h"
 #include "styling/char_controller.h"
 #include "styling/face_controller.h"
 #include "styling/game_controller.h"
@@ -212,6 +215,12 @@ void GamePlayUIController::Init() {
       picker->screen.showBackgroundChooser = [self = Ref<GamePlayUIController>(this)] {
         if (auto* me = self.Get()) me->ShowHideChangeBGHolder(true);
       };
+      picker->screen.showPhotoBackground = [self = Ref<GamePlayUIController>(this)] {
+        auto* me = self.Get();
+        GameController* gc = me ? me->Controller() : nullptr;
+        if (auto* backdrop = gc ? BackgroundCaptureController::Of(gc->character) : nullptr)
+          backdrop->ShowBackground();
+      };
     }
   }
   ShowHidePanelHolder(true);
@@ -219,7 +228,14 @@ void GamePlayUIController::Init() {
     const bool bgBag = CV_Data::GetIntData("option_ui_select_background") == 1;
     _changeBgHolder = MakeOnce(nullptr, bgBag ? "Prefabs/ChangeBgHolderVer1" : "Prefabs/ChangeBgHolderVer2",
                                changeBGParent);
+    if (auto* chooser = _changeBgHolder ? _changeBgHolder->GetComponent<BGBagController>() : nullptr)
+      chooser->onCapture = [self = Ref<GamePlayUIController>(this)] {
+        if (auto* me = self.Get(); me && me->hooks.captureFunc) me->hooks.captureFunc();
+      };
   }
+  ItemBagController::hooks.showDailyNotice = [self = Ref<GamePlayUIController>(this)] {
+    if (auto* me = self.Get()) me->ShowDailyUnlockNoti();
+  };
   ShowHideChangeBGHolder(false);
   GameController* gc = Controller();
   if (gc) {
@@ -269,7 +285,8 @@ void GamePlayUIController::ShowHidePanelHolder(bool isShow) {
 
 void GamePlayUIController::ShowHideChangeBGHolder(bool isShow) {
   SetActive(_changeBgHolder, isShow);
-  if (isShow && _changeBgHolder && hooks.initBackgroundChooser) hooks.initBackgroundChooser(_changeBgHolder);
+  if (!isShow || !_changeBgHolder) return;
+  if (auto* chooser = _changeBgHolder->GetComponent<BGBagController>()) chooser->Init();
 }
 
 void GamePlayUIController::ShowHideButtonsForTut(bool isShow) {
@@ -406,6 +423,11 @@ void GamePlayUIController::OnClickBtnShopTheme() {
 }
 
 void GamePlayUIController::OnClickBtnDecor() {
+  // the decoration screen moves the picker from where it rests: not while a page still slides
+  if (PageSwiper* picker = Picker(); picker && !picker->isCanTouch) {
+    Debug::Log("The decoration button waits for the picker to stop");
+    return;
+  }
   Click();
   SDKManager::AddTrackingEvent("ev_open_decor_screen");
   Call(hooks.openDecor);

@@ -88,8 +88,8 @@ class GamePlayUIController : public engine::Component {
     std::function<void()> hideBlurBackground, recycleScoreLabels;
     /// The take-photo buttons (the photo step).
     std::function<void()> onCapture;
-    /// Fills the background chooser when it opens.
-    std::function<void(engine::Node*)> initBackgroundChooser;
+    /// The photo step itself (the background chooser's photo button).
+    std::function<void()> captureFunc;
   } hooks;
 
   /// Brings customer `id` in (not a replay): controller, this screen, the picker on page 1, the start

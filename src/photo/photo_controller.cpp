@@ -45,6 +45,7 @@
 #include "services/cv_data.h"
 #include "services/cv_utils.h"
 #include "services/sdk_manager.h"
+#include "styling/background_capture_controller.h"
 #include "styling/char_controller.h"
 #include "styling/face_controller.h"
 #include "styling/game_controller.h"
@@ -282,8 +283,8 @@ void PhotoController::StageDevelop() {
   // the score label
   SpawnUIScore();
   ShowPopupRating();
-  if (gc && gc->character && gc->character->bgCapture)
-    gc->character->bgCapture->SetLocalScale({1.1f, 1.1f, 1.1f});
+  if (auto* backdrop = gc ? BackgroundCaptureController::Of(gc->character) : nullptr)
+    backdrop->ChangeBackgroundToCaptureMode();
   if (gc) gc->MoveUpDownCharacterHolder(true);
 }
 

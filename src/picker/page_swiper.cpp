@@ -21,6 +21,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_event_data.h"
 #include "kit/audio_manager.h"
+#include "kit/item_layout.h"
+#include "picker/bg_bag_controller.h"
+#include "picker/item_bag_controller.h"
 #include "services/cv_data.h"
 #include "services/mediation_manager.h"
 #include "services/sdk_manager.h"
@@ -129,7 +132,16 @@ std::vector<int> PageSwiper::DailyLockedIds(int kind) {
 }
 
 bool PageSwiper::IsBagLayout() {
-  return CV_Data::GetIntData("option_ui_select_item") == 1;
+  return ItemLayout::IsBagLayout();
+}
+
+void PageSwiper::InitBagBox(Node* box, int id, int kind, const std::vector<int>& locked) {
+  auto* item = box ? box->GetComponent<ItemBagController>() : nullptr;
+  if (!item) {
+    Debug::LogWarning("A bag box without its controller is left as it is");
+    return;
+  }
+  item->Init(id, kind, std::find(locked.begin(), locked.end(), id) != locked.end());
 }
 
 int PageSwiper::DragDirection(float ratio, float threshold, int page, int totalPages) {
@@ -168,7 +180,10 @@ void PageSwiper::Awake() {
 }
 
 void PageSwiper::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  if (Instance == this) {
+    Instance = nullptr;
+    ItemLayout::Release();
+  }
   ItemController::hooks.backAllItemToNormal = nullptr;
   ItemController::hooks.hideBraidNewMark = nullptr;
   if (_bagAnim) _bagAnim->Kill();
@@ -221,7 +236,8 @@ void PageSwiper::GoToPage1() {
   node()->SetLocalPosition({0, 0, 0});
   _panelLocation = {0, 0, 0};
   _currentPage = 1;
-  HideBag();
+  // a new customer finds every bag closed, as a page turn leaves them
+  CloseOpenBag();
   UpdateButtons();
   isCanTouch = true;
   ShowHideBlockUI(false);
@@ -359,6 +375,7 @@ void PageSwiper::RecycleBagBoxes() {
 }
 
 void PageSwiper::CloseOpenBag() {
+  if (_bagAnim) _bagAnim->Kill();
   SetActive(popupBag, false);
   isOpenBag = false;
   currentOpenBag = -1;
@@ -371,7 +388,6 @@ void PageSwiper::OnClickBag(int kind) {
   const auto k = static_cast<ACCESSORIES_TYPE>(kind);
   const bool drawn = k == ACCESSORIES_TYPE::glasses || k == ACCESSORIES_TYPE::hat;
   if (frameBag) frameBag->SetLocalScale({drawn ? 1.0f : -1.0f, 1, 1});
-  const std::vector<int> locked = DailyLockedIds(kind);
   if (k == ACCESSORIES_TYPE::earring)
     if (UserData* p = UserData::Instance; p && !p->isNewBoxEarringNew.empty()) {
       p->isNewBoxEarringNew[0] = false;
@@ -395,16 +411,46 @@ void PageSwiper::OnClickBag(int kind) {
       if (hl->parent()) hl->parent()->SetAsLastSibling();
     }
   ShowBag();
-  if (!bagBoxTemplate) {
-    Debug::LogWarning("Bag " + std::to_string(kind) + " opens empty: no bag box template in the game yet");
-  } else {
-    for (int id : GetSortListAccessories(kind)) {
-      Node* box = Pool::Get().Spawn(bagBoxTemplate, popupBagContent);
-      const bool isLocked = std::find(locked.begin(), locked.end(), id) != locked.end();
-      if (box && screen.initBagBox) screen.initBagBox(box, id, kind, isLocked);
-    }
-  }
+  FillBag(kind);
   if (Ask(lessons.isTutOn)) StartRoutine(DelayCall(kBagTutDelay, [this] { Call(lessons.playAccessoryTut); }));
+}
+
+void PageSwiper::FillBag(int kind) {
+  if (!bagBoxTemplate) {
+    Debug::LogWarning("Bag " + std::to_string(kind) + " opens empty: no bag box template in the game");
+    return;
+  }
+  const std::vector<int> locked = DailyLockedIds(kind);
+  for (int id : GetSortListAccessories(kind))
+    InitBagBox(Pool::Get().Spawn(bagBoxTemplate, popupBagContent), id, kind, locked);
+}
+
+void PageSwiper::CloseBagAfterChoice() {
+  if (currentOpenBag >= 0 && currentOpenBag < static_cast<int>(btnExtendList.size()))
+    SetActive(btnExtendList[static_cast<size_t>(currentOpenBag)], false);
+  HideBag();
+  isOpenBag = false;
+  currentOpenBag = -1;
+  RecycleBagBoxes();
+}
+
+void PageSwiper::RefreshDailyLocks() {
+  if (!bagLayout) {
+    InitAllBox();
+    return;
+  }
+  if (!isOpenBag || !popupBagContent) return;
+  const std::vector<int> locked = DailyLockedIds(currentOpenBag);
+  const std::vector<int>& ids = GetSortListAccessories(currentOpenBag);
+  for (int i = 0; i < popupBagContent->childCount() && i < static_cast<int>(ids.size()); ++i)
+    InitBagBox(popupBagContent->GetChild(i), ids[static_cast<size_t>(i)], currentOpenBag, locked);
+}
+
+void PageSwiper::RefreshAllDailyLocks() {
+  if (Instance) Instance->RefreshDailyLocks();
+  BGBagController* chooser = BGBagController::Instance;
+  if (chooser && chooser->node()->activeInHierarchy() && !chooser->listItemBag.empty())
+    chooser->LoadItemsInBag();
 }
 
 void PageSwiper::ShowBag() {
@@ -486,13 +532,17 @@ void PageSwiper::InitBox(int kind, int boxIndex) {
       p->saveData();
     }
   const std::vector<int>& ids = GetSortListAccessories(kind);
-  const int existing = holder->childCount();
   for (size_t i = 0; i < ids.size(); ++i) {
-    Node* box = static_cast<int>(i) < existing ? holder->GetChild(static_cast<int>(i))
-                : bagBoxTemplate               ? Pool::Get().Spawn(bagBoxTemplate, holder)
-                                               : nullptr;
-    const bool isLocked = std::find(locked.begin(), locked.end(), ids[i]) != locked.end();
-    if (box && screen.initBagBox) screen.initBagBox(box, ids[i], kind, isLocked);
+    // reuse the box already at this place; make the missing ones
+    const int at = static_cast<int>(i);
+    Node* box = at < holder->childCount() ? holder->GetChild(at)
+                : bagBoxTemplate          ? Pool::Get().Spawn(bagBoxTemplate, holder)
+                                          : nullptr;
+    if (!box) {
+      Debug::LogWarning("Box " + std::to_string(boxIndex) + " stays short: no bag box template in the game");
+      return;
+    }
+    InitBagBox(box, ids[i], kind, locked);
   }
 }
 

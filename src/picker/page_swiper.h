@@ -53,8 +53,10 @@ class PageSwiper : public engine::Component, public engine::IDragHandler, public
   engine::Node* popupBag = nullptr;
   engine::Node* popupBagContent = nullptr;
   engine::Node* frameBag = nullptr;
-  /// One bag box (the bag layer's template); none: bags open empty, with a log line.
+  /// One bag box ("Prefabs/ItemBag"); none: bags open empty, with a log line.
   std::shared_ptr<engine::Prefab> bagBoxTemplate;
+  /// The layout this panel was built for (bags, or always-open boxes).
+  bool bagLayout = true;
   /// Highlights of the bag buttons and "new" marks on the closed bags, by accessory kind (0-4).
   std::vector<engine::Node*> btnExtendList;
   std::vector<engine::Node*> listIconNewOutsideBag;
@@ -84,8 +86,6 @@ class PageSwiper : public engine::Component, public engine::IDragHandler, public
     std::function<void()> showPhotoBackground;
     /// Done: show and fill the background chooser.
     std::function<void()> showBackgroundChooser;
-    /// Fills one bag box: id, kind, held back by the daily reward.
-    std::function<void(engine::Node* box, int id, int kind, bool dailyLocked)> initBagBox;
   } screen;
 
   engine::Node* Panel() const { return node(); }
@@ -103,6 +103,12 @@ class PageSwiper : public engine::Component, public engine::IDragHandler, public
   void HideBag();
   /// Closes the open bag at once: hidden, none open, its boxes back in the pool, highlights off.
   void CloseOpenBag();
+  /// After a choice in the bag layout: the bag shrinks away, none open, its boxes back in the pool.
+  void CloseBagAfterChoice();
+  /// Re-reads the daily locks of the open bag's boxes and of the box layout's boxes.
+  void RefreshDailyLocks();
+  /// The same for the picker and the background chooser that are up (after a daily reward claim).
+  static void RefreshAllDailyLocks();
   void CheckBagHasItemNew(float timeDelayCheck);
   void InitItemChoice(int id, int kind);
   void InitAllBox();
@@ -122,8 +128,12 @@ class PageSwiper : public engine::Component, public engine::IDragHandler, public
   static const std::vector<int>& GetSortListAccessories(int kind);
   /// The ids of a kind held back by the daily reward.
   static std::vector<int> DailyLockedIds(int kind);
-  /// Remote "option_ui_select_item": 1 is the bag layout, anything else the box layout.
+  /// Remote "option_ui_select_item": 1 is the bag layout, anything else the box layout; fixed for the run
+  /// once a panel is built.
   static bool IsBagLayout();
+  /// Fills `box` (an "Prefabs/ItemBag" instance) with id `id` of `kind`, locked when the daily reward holds
+  /// it.
+  static void InitBagBox(engine::Node* box, int id, int kind, const std::vector<int>& locked);
   /// The page after a drag from page `page` with ratio `ratio`, and its direction (+1 next, -1 back, 0 stay).
   static int DragDirection(float ratio, float threshold, int page, int totalPages);
   /// The smoothstep of the slide.
@@ -143,6 +153,7 @@ class PageSwiper : public engine::Component, public engine::IDragHandler, public
   void BeginMove();
   void RecycleBagBoxes();
   void HideHighlights();
+  void FillBag(int kind);
   void StartSlide(engine::Vector3 target, float seconds);
   static void Show(engine::Button* b, bool on);
   engine::RoutineHandle _slide;

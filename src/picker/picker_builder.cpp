@@ -12,7 +12,11 @@
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "kit/item_layout.h"
 #include "kit/ui_factory.h"
+#include "picker/bag_builder.h"
+#include "picker/box_of_items_controller.h"
 #include "picker/page_swiper.h"
 #include "styling/item_controller.h"
 
@@ -106,7 +110,7 @@ void BuildBags(Node* page, PageSwiper* swiper) {
     const BagSpot& b = kBags[i];
     const int kind = static_cast<int>(b.kind);
     Node* holder = MakeRect(std::string("Bag") + b.art, page, Anchor::Center,
-                            {-560.0f + 280.0f * static_cast<float>(i), 0}, {280, 420})
+                            {-480.0f + 240.0f * static_cast<float>(i), 0}, {240, 420})
                        ->node();
     Image* hl = MakeImage("Highlight", holder, "UI/Picker/bagHighlight", Anchor::Center, {0, 0}, {380, 380});
     hl->node()->SetActive(false);
@@ -125,15 +129,29 @@ void BuildBags(Node* page, PageSwiper* swiper) {
   swiper->_accessoryTutTransform = page->childCount() > 0 ? page->GetChild(0) : page;
 }
 
-// The box layout: one always-open box per kind on the accessory page (filled by the bag layer).
+// The box layout: one always-open box per kind on the accessory page, its items scrolling sideways in four
+// rows inside a frame that follows the tool set.
+constexpr Vector2 kBoxFrame{310, 660};
+constexpr Vector2 kBoxView{270, 580};
+constexpr Vector2 kBoxCell{128, 128};
+
 void BuildBoxes(Node* page, PageSwiper* swiper) {
   for (int i = 0; i < 5; ++i) {
-    Image* frame = MakeImage("Box" + std::to_string(i), page, "DecorLayer/Tool/Tool1/boxItem", Anchor::Center,
-                             {-640.0f + 320.0f * static_cast<float>(i), 0}, {310, 640});
-    auto* grid = frame->node()->AddComponent<GridLayoutGroup>();
-    grid->SetCellSize({120, 120});
-    grid->SetSpacing({10, 10});
-    swiper->_listBoxOfItem.push_back(frame->node());
+    Image* frame = MakeImage("Box" + std::to_string(i), page, BoxOfItemsController::BoxPicturePath(0),
+                             Anchor::Center, {-640.0f + 320.0f * static_cast<float>(i), 0}, kBoxFrame);
+    frame->SetRaycastTarget(true);  // drags between the items scroll the box, not the pages
+    const BagScroll items = MakeBagScroll(frame->node(), {0, 0}, kBoxView, true, kBoxCell, 6, 4);
+    // filled in before it wakes: it listens to its scroll view from the start
+    frame->node()->SetActive(false);
+    auto* box = frame->node()->AddComponent<BoxOfItemsController>();
+    box->imgBox = frame;
+    box->scrollRectBox = items.scroll;
+    box->imgLeft = MakeImageNative("Left", frame->node(), "UI/Buttons/btnPrevious", Anchor::Center,
+                                   {-kBoxFrame.x / 2 + 10, 0}, 0.45f);
+    box->imgRight = MakeImageNative("Right", frame->node(), "UI/Buttons/btnNext", Anchor::Center,
+                                    {kBoxFrame.x / 2 - 10, 0}, 0.45f);
+    frame->node()->SetActive(true);
+    swiper->_listBoxOfItem.push_back(items.content);
   }
 }
 
@@ -160,7 +178,10 @@ Node* BuildPickerPanel(Node* parent, bool bags) {
   RectTransform* srt = RectTransform::Of(strip->node());
   srt->SetPivot({0.5f / 7, 0.5f});
   strip->node()->SetLocalPosition({0, 0, 0});
+  // fixed before the picker wakes: its activation already asks which layout it has
+  ItemLayout::Fix(bags);
   auto* swiper = strip->node()->AddComponent<PageSwiper>();
+  swiper->bagLayout = bags;
   std::vector<Node*> pages;
   for (int p = 1; p <= 7; ++p)
     pages.push_back(MakeRect("Page" + std::to_string(p), strip->node(), Anchor::Center, {0, 0},
@@ -192,14 +213,14 @@ Node* BuildPickerPanel(Node* parent, bool bags) {
   Image* bag = MakeImage("PopupBag", root, "", Anchor::Top, {0, 300}, {760, 560});
   bag->SetColor(Color::clear());
   Image* frame = MakeImage("FrameBag", bag->node(), "UI/Picker/bagFrame", Anchor::Center, {0, 0}, {760, 560});
-  RectTransform* content = MakeRect("Content", bag->node(), Anchor::Center, {0, 40}, {680, 400});
-  auto* grid = content->node()->AddComponent<GridLayoutGroup>();
-  grid->SetCellSize({120, 120});
-  grid->SetSpacing({12, 12});
+  // 47 clothes do not fit one frame: the boxes scroll up and down in five columns
+  const BagScroll boxes = MakeBagScroll(bag->node(), {0, 20}, {690, 420}, false, {128, 128}, 8, 5);
   bag->node()->SetActive(false);
   swiper->popupBag = bag->node();
   swiper->frameBag = frame->node();
-  swiper->popupBagContent = content->node();
+  swiper->popupBagContent = boxes.content;
+  swiper->bagBoxTemplate = PrefabRegistry::Get().Find("Prefabs/ItemBag");
+
   Image* block = MakeFill("BlockUI", root, Color::clear());
   block->node()->SetActive(false);
   swiper->_objBlockUI = block->node();
@@ -207,6 +228,7 @@ Node* BuildPickerPanel(Node* parent, bool bags) {
 }
 
 void RegisterPickerTemplates() {
+  RegisterBagTemplates();
   PrefabRegistry::Get().Register("Prefabs/PanelHolderVer1",
                                  [](Node* parent) { return BuildPickerPanel(parent, true); });
   PrefabRegistry::Get().Register("Prefabs/PanelHolderVer2",

@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "kit/game_shell.h"
+#include "styling/background_capture_controller.h"
 #include "styling/hair_controller.h"
 #include "styling/visit_state.h"
 
@@ -28,6 +29,7 @@ void CharController::Start() {
   VisitState* visit = VisitState::current;
   if (visit && visit->photoBackgroundTemplate && !bgCapture)
     bgCapture = Pool::Get().Spawn(visit->photoBackgroundTemplate, node());
+  if (auto* backdrop = BackgroundCaptureController::Of(this)) backdrop->Reset();
 }
 
 void CharController::CollectHair() {

@@ -25,6 +25,7 @@
 #include "engine/time/tweens.h"
 #include "engine/ui/event_system.h"
 #include "kit/audio_manager.h"
+#include "kit/item_layout.h"
 #include "services/cv_data.h"
 #include "services/sdk_manager.h"
 #include "styling/char_controller.h"
@@ -214,7 +215,8 @@ void GameController::Update() {
 // --- a visit --------------------------------------------------------------------------------------------
 
 void GameController::Init(int id, bool isReplay) {
-  _distanceMoveX = DistanceMoveX(_offsetX > -10, CV_Data::GetIntData("option_ui_select_item"));
+  // the layout the picker was built for, not a value fetched since
+  _distanceMoveX = DistanceMoveX(_offsetX > -10, ItemLayout::IsBagLayout() ? 1 : 2);
   MoveUpDownCharacterHolder(false);
   if (UserData* profile = UserData::Instance) {
     auto& list = profile->listCharPriority;
