@@ -48,8 +48,9 @@ void ConsentManager::Init() {
     OnConsentInfoUpdated(engine::ConsentError{-1, "No consent service"});
     return;
   }
-  service->RequestConsentInfoUpdate(request, [alive = std::weak_ptr<bool>(_alive), this](auto error) {
-    if (!alive.expired()) OnConsentInfoUpdated(error);
+  // the service may answer after this manager is gone
+  service->RequestConsentInfoUpdate(request, [self = engine::Ref<ConsentManager>(this)](auto error) {
+    if (ConsentManager* me = self.Get()) me->OnConsentInfoUpdated(error);
   });
 }
 
@@ -61,8 +62,8 @@ void ConsentManager::OnConsentInfoUpdated(std::optional<engine::ConsentError> co
   }
   if (_pauseFunc) _pauseFunc();
   CV_Services::consent()->LoadAndShowConsentFormIfRequired(
-      [alive = std::weak_ptr<bool>(_alive), this](auto error) {
-        if (!alive.expired()) OnFormDismissed(error);
+      [self = engine::Ref<ConsentManager>(this)](auto error) {
+        if (ConsentManager* me = self.Get()) me->OnFormDismissed(error);
       });
 }
 

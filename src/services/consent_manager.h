@@ -48,7 +48,6 @@ class ConsentManager : public engine::Component {
   std::function<void()> _pauseFunc;
   std::function<void()> _resumeFunc;
   bool _started = false;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);  // the service's answers check it
 };
 
 }  // namespace CorvaneSDK

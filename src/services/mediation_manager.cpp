@@ -115,8 +115,8 @@ void MediationManager::Init() {
   service->SetHasUserConsent(consent && consent->HasUserConsent());
   service->SetDoNotSell(false);
   service->SetUserId("USER_ID");
-  service->Initialize(units, [alive = std::weak_ptr<bool>(_alive), this] {
-    if (!alive.expired()) OnMediationStarted();
+  service->Initialize(units, [self = engine::Ref<MediationManager>(this)] {
+    if (MediationManager* me = self.Get()) me->OnMediationStarted();  // may come after the manager is gone
   });
 }
 

@@ -69,7 +69,6 @@ class MediationManager : public CV_Singleton<MediationManager> {
   bool _initCalled = false;
   int _servicesSubscription = 0;
   std::vector<TrackingParameters> _listTempImpressionData;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);  // the service's started notice checks it
   static inline bool _isShowingAds = false;
 };
 

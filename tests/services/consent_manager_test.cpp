@@ -69,6 +69,17 @@ TEST_F(ServicesConsentTest, TheCallbacksComeInTheOrderOfTheFlow) {
   }
 }
 
+TEST_F(ServicesConsentTest, AFormClosedAfterTheManagerWentIsIgnored) {
+  consent->formRequired = true;
+  ConsentManager* m = Create();
+  Run(m);
+  ASSERT_EQ(order, (std::vector<std::string>{"pause"}));
+  engine::Node::Destroy(m->node());
+  Frames(1);
+  consent->DismissForm();  // the service answers late, into a freed manager
+  EXPECT_EQ(order, (std::vector<std::string>{"pause"}));
+}
+
 TEST_F(ServicesConsentTest, TheRequestTagsNoMinorAndOnlyTestModeNamesTheDevices) {
   Run(Create());
   ASSERT_EQ(consent->requests.size(), 1u);

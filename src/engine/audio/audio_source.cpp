@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// plays each time the source becomes active, as the engines we mimic do
+// plays each time the source becomes active
 void AudioSource::OnEnable() {
   if (playOnAwake) Play();
 }

@@ -20,7 +20,7 @@ class AudioSource : public Component {
   bool playOnAwake = false;
 
   bool mute() const { return _mute; }
-  /// Muting keeps the voice running silently, like the engines we mimic.
+  /// Muting keeps the voice running silently, so unmuting resumes in step.
   void SetMute(bool m);
   void SetVolume(float v);
   void Play();

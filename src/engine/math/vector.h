@@ -46,8 +46,9 @@ struct Vector3 {
   float x = 0, y = 0, z = 0;
   constexpr Vector3() = default;
   constexpr Vector3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
-  constexpr Vector3(Vector2 v) : x(v.x), y(v.y), z(0) {}  // NOLINT: implicit like the engines we mimic
-  constexpr operator Vector2() const { return {x, y}; }   // NOLINT
+  constexpr Vector3(Vector2 v)
+      : x(v.x), y(v.y), z(0) {}  // NOLINT: implicit, so 2D points pass where 3D ones are asked
+  constexpr operator Vector2() const { return {x, y}; }  // NOLINT
   constexpr Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }
   constexpr Vector3 operator-(Vector3 o) const { return {x - o.x, y - o.y, z - o.z}; }
   constexpr Vector3 operator-() const { return {-x, -y, -z}; }

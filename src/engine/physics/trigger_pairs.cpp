@@ -134,7 +134,7 @@ void TriggerPairs::Stay(size_t i) {
   if (Send(i, a->node(), b, Kind::Stay) && !FrozenByDestroy(_pairs[i])) Send(i, b->node(), a, Kind::Stay);
 }
 
-// Every component of `to` hears it, enabled or not, like the engines we mimic.
+// Every component of `to` hears it, enabled or not.
 // Returns false when the pair died (or stopped overlapping for triggers) during the calls.
 bool TriggerPairs::Send(size_t i, Node* to, Collider2D* other, Kind kind) {
   const auto& comps = to->components();

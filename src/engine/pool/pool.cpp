@@ -6,7 +6,6 @@
 #include "engine/platform/debug_log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/prefab.h"
-#include "engine/scene/scene_hooks.h"
 #include "engine/time/tween_manager.h"
 
 namespace engine {
@@ -24,10 +23,6 @@ Pool& Pool::Get() {
   return *pool;
 }
 
-Pool::Pool() {
-  SceneHooks::NodeDestroyed().push_back([this](Node* n) { OnNodeDestroyed(n); });
-}
-
 Node* Pool::Spawn(const Prefab* prefab, Node* parent) {
   if (!prefab) {
     Debug::LogError("Pool.Spawn: no template");
@@ -37,6 +32,7 @@ Node* Pool::Spawn(const Prefab* prefab, Node* parent) {
     Debug::LogWarning("Pool.Spawn: the parent of '" + prefab->path + "' is being destroyed");
   }
   Template& t = _templates[prefab];
+  Prune(t);
   if (Node* reused = Reuse(t, parent)) return reused;
   return Build(prefab, t, parent);
 }
@@ -50,7 +46,7 @@ Node* Pool::Build(const Prefab* prefab, Template& t, Node* parent) {
     t.localRotation = n->localRotation();
     t.localScale = n->localScale();
   }
-  _instances[n] = {prefab, false};
+  _instances[RefIdOf(n).Key()] = {prefab, false};
   t.spawned.push_back(n);
   n->SetActive(true);
   return n;
@@ -58,10 +54,14 @@ Node* Pool::Build(const Prefab* prefab, Template& t, Node* parent) {
 
 Node* Pool::Reuse(Template& t, Node* parent) {
   while (!t.kept.empty()) {
-    Node* n = t.kept.front();
+    NodeRef ref = t.kept.front();
     t.kept.pop_front();
-    if (n->isDestroyed()) continue;  // leaves the pool through the destroy hook at the end of the frame
-    _instances[n].kept = false;
+    Node* n = ref.Get();
+    if (!n || n->isDestroyed()) {  // on its way out: it leaves the pool
+      _instances.erase(ref.id().Key());
+      continue;
+    }
+    _instances[ref.id().Key()].kept = false;
     t.spawned.push_back(n);
     n->SetParent(parent, false);
     n->SetLocalPosition(t.localPosition);
@@ -78,28 +78,30 @@ void Pool::Recycle(Node* node) {
     Debug::LogWarning("Pool.Recycle: no node");
     return;
   }
-  auto it = _instances.find(node);
-  if (it == _instances.end()) {
+  Instance* inst = Find(node);
+  if (!inst) {
     Debug::LogWarning("Pool.Recycle: '" + node->name + "' did not come from the pool; destroying it");
     Node::Destroy(node);
     return;
   }
-  if (it->second.kept) return;
-  it->second.kept = true;
-  Template& t = _templates[it->second.prefab];
-  std::erase(t.spawned, node);
+  if (inst->kept) return;
+  inst->kept = true;
+  Template& t = _templates[inst->prefab];
+  std::erase_if(t.spawned, [node](const NodeRef& r) { return r.Get() == node; });
   t.kept.push_back(node);
   KillTweensBelow(node);
-  node->SetActive(false);
-  if (!node->isDestroyed() && _instances.count(node)) node->SetParent(Holder(), false);
+  const NodeRef self = node;
+  node->SetActive(false);  // OnDisable may destroy it
+  if (self && !node->isDestroyed()) node->SetParent(Holder(), false);
 }
 
 void Pool::RecycleAll(const Prefab* prefab) {
   auto it = _templates.find(prefab);
   if (it == _templates.end()) return;
-  std::vector<Node*> spawned = it->second.spawned;  // Recycle edits the list
-  for (Node* n : spawned)
-    if (_instances.count(n)) Recycle(n);
+  Prune(it->second);
+  std::vector<NodeRef> spawned = it->second.spawned;  // Recycle edits the list
+  for (const NodeRef& ref : spawned)
+    if (Node* n = ref.Get(); n && Find(n)) Recycle(n);
 }
 
 Node* Pool::Holder() {
@@ -109,36 +111,52 @@ Node* Pool::Holder() {
   return _holder;
 }
 
-bool Pool::IsSpawned(const Node* node) const {
-  auto it = _instances.find(node);
-  return it != _instances.end() && !it->second.kept;
+Pool::Instance* Pool::Find(const Node* node) {
+  return const_cast<Instance*>(static_cast<const Pool*>(this)->Find(node));
 }
+
+const Pool::Instance* Pool::Find(const Node* node) const {
+  if (!node) return nullptr;
+  auto it = _instances.find(RefIdOf(node).Key());
+  return it == _instances.end() ? nullptr : &it->second;
+}
+
+void Pool::Prune(Template& t) {
+  auto gone = [this](const NodeRef& r) {
+    if (r.IsAlive()) return false;
+    _instances.erase(r.id().Key());
+    return true;
+  };
+  std::erase_if(t.spawned, gone);
+  std::erase_if(t.kept, gone);
+}
+
+bool Pool::IsSpawned(const Node* node) const {
+  const Instance* inst = Find(node);
+  return inst && !inst->kept;
+}
+
+namespace {
+template <class List>
+int CountAlive(const List& list) {
+  return static_cast<int>(
+      std::count_if(list.begin(), list.end(), [](const NodeRef& r) { return r.IsAlive(); }));
+}
+}  // namespace
 
 int Pool::CountSpawned(const Prefab* prefab) const {
   auto it = _templates.find(prefab);
-  return it == _templates.end() ? 0 : static_cast<int>(it->second.spawned.size());
+  return it == _templates.end() ? 0 : CountAlive(it->second.spawned);
 }
 
 int Pool::CountKept(const Prefab* prefab) const {
   auto it = _templates.find(prefab);
-  return it == _templates.end() ? 0 : static_cast<int>(it->second.kept.size());
-}
-
-void Pool::OnNodeDestroyed(Node* node) {
-  if (node == _holder) _holder = nullptr;
-  auto it = _instances.find(node);
-  if (it == _instances.end()) return;
-  auto t = _templates.find(it->second.prefab);
-  if (t != _templates.end()) {
-    std::erase(t->second.spawned, node);
-    std::erase(t->second.kept, node);
-  }
-  _instances.erase(it);
+  return it == _templates.end() ? 0 : CountAlive(it->second.kept);
 }
 
 void Pool::Reset() {
   if (_holder && !_holder->isDestroyed()) Node::Destroy(_holder);
-  _holder = nullptr;
+  _holder.Reset();
   _templates.clear();
   _instances.clear();
 }

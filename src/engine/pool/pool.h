@@ -14,6 +14,7 @@
 
 #include "engine/math/quaternion.h"
 #include "engine/math/vector.h"
+#include "engine/scene/ref.h"
 
 namespace engine {
 
@@ -46,8 +47,8 @@ class Pool {
 
  private:
   struct Template {
-    std::vector<Node*> spawned;  // spawn order
-    std::deque<Node*> kept;
+    std::vector<NodeRef> spawned;  // spawn order
+    std::deque<NodeRef> kept;
     Vector3 localPosition;
     Quaternion localRotation;
     Vector3 localScale{1, 1, 1};
@@ -57,15 +58,18 @@ class Pool {
     const Prefab* prefab;
     bool kept;
   };
-  Pool();
+  Pool() = default;
   Node* Build(const Prefab* prefab, Template& t, Node* parent);
   Node* Reuse(Template& t, Node* parent);
   Node* Holder();
-  void OnNodeDestroyed(Node* node);
+  /// Drops the template's instances that have been freed since.
+  void Prune(Template& t);
+  Instance* Find(const Node* node);
+  const Instance* Find(const Node* node) const;
 
   std::unordered_map<const Prefab*, Template> _templates;
-  std::unordered_map<const Node*, Instance> _instances;
-  Node* _holder = nullptr;
+  std::unordered_map<uint64_t, Instance> _instances;  // by the node's reference key
+  NodeRef _holder;
 };
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
-#include "engine/scene/scene_hooks.h"
 #include "engine/time/routines.h"
 
 namespace engine {
@@ -34,8 +33,7 @@ void ComponentDeactivateEx(Component* c, bool nodeGoingAway) {
   c->_live = false;
   ComponentRegistry::Get().Remove(c);
   c->OnDisable();
-  if (nodeGoingAway)
-    for (auto& h : SceneHooks::ComponentDeactivated()) h(c);
+  if (nodeGoingAway) c->StopAllRoutines();
 }
 
 void ComponentDeactivate(Component* c) {
@@ -49,7 +47,7 @@ void Component::SetEnabled(bool value) {
   if (value)
     ComponentActivate(this);
   else
-    ComponentDeactivateEx(this, false);  // a disabled component keeps its routines, like the engines we mimic
+    ComponentDeactivateEx(this, false);  // a disabled component keeps its routines
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -6,7 +6,6 @@
 #include "engine/platform/debug_log.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/scene_hooks.h"
 #include "engine/scene/scene_manager.h"
 
 namespace engine {
@@ -245,9 +244,8 @@ void Node::RunOnDestroy() {
   for (size_t i = 0; i < _components.size(); ++i) {
     Component* c = _components[i].get();
     if (c->_awoken) c->OnDestroy();
-    for (auto& h : SceneHooks::ComponentDestroyed()) h(c);
+    c->StopAllRoutines();  // OnDestroy may have started some
   }
-  for (auto& h : SceneHooks::NodeDestroyed()) h(this);
 }
 
 void Node::FlushDestroyed() {
@@ -261,7 +259,7 @@ void Node::FlushDestroyed() {
       if (n->_destroyPending) continue;  // goes with its node
       ComponentDeactivate(c);
       if (c->_awoken) c->OnDestroy();
-      for (auto& h : SceneHooks::ComponentDestroyed()) h(c);
+      c->StopAllRoutines();
       auto& v = n->_components;
       v.erase(std::remove_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; }), v.end());
     }

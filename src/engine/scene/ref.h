@@ -24,6 +24,8 @@ class RefSlots {
   struct Id {
     uint32_t slot = 0;  // 0: no target
     uint32_t generation = 0;
+    /// Slot and generation in one number, for maps keyed by target: a reused slot gives a new key.
+    uint64_t Key() const { return (uint64_t{slot} << 32) | generation; }
   };
   /// Takes a slot for `target`; called by its constructor.
   static Id Acquire(Base* target) {

@@ -8,7 +8,6 @@
 #include "engine/platform/debug_log.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
-#include "engine/scene/scene_hooks.h"
 #include "engine/time/game_clock.h"
 
 namespace engine {
@@ -25,10 +24,7 @@ Routines& Routines::Get() {
   return *routines;
 }
 
-Routines::Routines() {
-  SceneHooks::ComponentDeactivated().push_back([this](Component* c) { StopAll(c); });
-  SceneHooks::ComponentDestroyed().push_back([this](Component* c) { StopAll(c); });
-}
+Routines::Routines() = default;
 
 RoutineHandle Routines::Start(Routine routine, Component* owner) {
   Routine::Handle h = routine.Release();
@@ -56,7 +52,7 @@ RoutineHandle Routines::Start(Routine routine, Component* owner) {
   s.inUse = true;
   s.frame = Time::frameCount();
   h.promise().slot = index;
-  if (owner) ++_ownerCounts[owner];
+  if (owner) _byOwner[owner].push_back({index, s.generation});
   ++_running;
   RoutineHandle out{index, s.generation};
   _order.push_back({index, s.generation});
@@ -101,12 +97,13 @@ bool Routines::StopOwned(RoutineHandle handle, const Component* owner) {
 }
 
 void Routines::StopAll(const Component* owner) {
-  if (!owner || !_ownerCounts.count(owner)) return;
-  const size_t n = _order.size();  // routines started meanwhile are not this owner's old ones
-  for (size_t i = 0; i < n; ++i) {
-    const Entry e = _order[i];
-    if (Live(e) && _slots[e.slot].owner == owner) StopSlot(e.slot);
-  }
+  if (!owner) return;
+  auto it = _byOwner.find(owner);
+  if (it == _byOwner.end()) return;
+  // a copy: routines started meanwhile are not this owner's old ones, and stopping edits the list
+  const std::vector<Entry> mine = it->second;
+  for (const Entry& e : mine)
+    if (Live(e)) StopSlot(e.slot);
 }
 
 bool Routines::IsRunning(RoutineHandle handle) const {
@@ -125,8 +122,15 @@ void Routines::Free(std::uint32_t index) {
   Slot& s = _slots[index];
   Routine::Handle root = s.root;
   if (s.owner) {
-    auto it = _ownerCounts.find(s.owner);
-    if (it != _ownerCounts.end() && --it->second <= 0) _ownerCounts.erase(it);
+    auto it = _byOwner.find(s.owner);
+    if (it != _byOwner.end()) {
+      std::vector<Entry>& list = it->second;
+      auto pos = std::find_if(list.begin(), list.end(), [&](const Entry& e) {
+        return e.slot == index && e.generation == s.generation;
+      });
+      if (pos != list.end()) list.erase(pos);
+      if (list.empty()) _byOwner.erase(it);
+    }
   }
   s.root = s.leaf = {};
   s.owner = nullptr;

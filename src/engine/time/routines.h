@@ -101,7 +101,8 @@ class Routines {
   std::vector<Entry> _order;  // start order; dead entries are dropped after each tick
   std::vector<Entry> _endOfFrame;
   std::vector<Entry> _endOfFrameBatch;
-  std::unordered_map<const Component*, int> _ownerCounts;
+  // each owner's routines in start order, so stopping them costs O(its routines), not O(all)
+  std::unordered_map<const Component*, std::vector<Entry>> _byOwner;
   int _running = 0;
   double _waitBase = 0;
   bool _hasWaitBase = false;

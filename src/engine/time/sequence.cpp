@@ -148,7 +148,7 @@ SequencePtr Sequence::OnUpdate(std::function<void()> callback) {
 // --- playing ----------------------------------------------------------------
 
 void Sequence::GotoPosition(double position) {
-  if (_targetLost) return;
+  if (TargetLost()) return;
   _started = true;
   if (_duration <= 0) {
     RunZeroLength();

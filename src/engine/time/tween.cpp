@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/platform/debug_log.h"
+#include "engine/scene/node.h"
 #include "engine/time/tween_manager.h"
 
 namespace engine {
@@ -13,7 +14,8 @@ namespace {
 constexpr double kEndSlack = 1e-5;
 }  // namespace
 
-Tween::Tween(Node* target, float duration) : _target(target), _duration(std::max(0.f, duration)) {}
+Tween::Tween(Node* target, float duration)
+    : _target(target), _duration(std::max(0.f, duration)), _bound(target != nullptr) {}
 
 TweenPtr Tween::SetEase(Ease ease) {
   _ease = ease;
@@ -65,7 +67,7 @@ WaitUntil Tween::WaitForCompletion() {
   std::weak_ptr<Tween> weak = weak_from_this();
   return WaitUntil([weak] {
     TweenPtr t = weak.lock();
-    return !t || !t->_alive || t->_complete;
+    return !t || !t->IsActive() || t->_complete;
   });
 }
 
@@ -76,7 +78,7 @@ void Tween::Kill(bool complete) {
     return;
   }
   TweenPtr keep = shared_from_this();  // callbacks below may drop the caller's last handle
-  if (!complete) {
+  if (!complete || TargetLost()) {
     Die();
     return;
   }
@@ -139,7 +141,7 @@ float Tween::EasedAt(double position) const {
 }
 
 void Tween::Show(double position) {
-  if (_targetLost) return;
+  if (TargetLost()) return;  // inside a sequence it stays silent; the sequence keeps its timing
   if (!_started) {
     _started = true;
     Startup();
@@ -152,7 +154,7 @@ void Tween::GotoPosition(double position) {
 }
 
 void Tween::Rewind() {
-  if (_started && !_targetLost) Apply(EasedAt(0));
+  if (_started && !TargetLost()) Apply(EasedAt(0));
   _complete = false;
 }
 
@@ -161,7 +163,7 @@ void Tween::GotoCycleEnd(double position) {
     Show(position);
     return;
   }
-  if (_targetLost) return;
+  if (TargetLost()) return;
   if (!_started) {
     _started = true;
     Startup();

@@ -5,12 +5,14 @@
 // after the tween completed or was killed; it is then simply inactive and
 // every call on it does nothing.
 //
-// A tween bound to a node dies with the node. Tweens appended to a Sequence
+// A tween bound to a node dies with the node: it holds a reference that
+// reads null once the node is freed, and is inactive from then on. Tweens appended to a Sequence
 // are driven by the sequence and cannot be killed on their own.
 #pragma once
 #include <functional>
 #include <memory>
 
+#include "engine/scene/ref.h"
 #include "engine/time/ease.h"
 #include "engine/time/routine_waits.h"
 
@@ -48,10 +50,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
 
   /// Stops the tween; with `complete` it first jumps to its end and calls OnComplete. No-op once inactive.
   void Kill(bool complete = false);
-  /// True until the tween completes or is killed.
-  bool IsActive() const { return _alive; }
+  /// True until the tween completes, is killed or loses its node.
+  bool IsActive() const { return _alive && !TargetLost(); }
   /// True while active (also during its delay).
-  bool IsPlaying() const { return _alive; }
+  bool IsPlaying() const { return IsActive(); }
   /// True once it reached its end.
   bool IsComplete() const { return _complete; }
   /// A routine wait that ends when this tween completes or dies (polled once per frame).
@@ -61,7 +63,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   /// Cycles asked for (-1: endless).
   int Loops() const { return _loops; }
   /// The node the tween is bound to (null: none, or it died).
-  Node* target() const { return _target; }
+  Node* target() const { return _target.Get(); }
 
  protected:
   Tween(Node* target, float duration);
@@ -84,7 +86,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   double Span() const;
   bool endless() const { return _loops < 0; }
 
-  Node* _target = nullptr;
+  NodeRef _target;
   double _duration = 0;
   Ease _ease = Ease::OutQuad;
 
@@ -96,6 +98,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void Die();
   void Show(double position);
   float EasedAt(double position) const;
+  /// Bound to a node that has been freed since.
+  bool TargetLost() const { return _bound && !_target.IsAlive(); }
 
   std::function<void()> _onComplete;
   std::function<void()> _onUpdate;
@@ -107,7 +111,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool _complete = false;
   bool _started = false;  // start values read
   bool _nested = false;   // driven by a sequence
-  bool _targetLost = false;
+  bool _bound = false;    // made with a target node
   bool _unscaled = false;
   bool _relative = false;
 };

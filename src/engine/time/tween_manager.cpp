@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/scene_hooks.h"
+#include "engine/scene/node.h"
 #include "engine/time/game_clock.h"
 
 namespace engine {
@@ -25,10 +25,6 @@ TweenManager& TweenManager::Get() {
   return *manager;
 }
 
-TweenManager::TweenManager() {
-  SceneHooks::NodeDestroyed().push_back([this](Node* n) { OnNodeDestroyed(n); });
-}
-
 TweenPtr TweenManager::Inert() {
   auto t = std::make_shared<InertTween>();
   t->_alive = false;
@@ -42,12 +38,12 @@ void TweenManager::Add(const TweenPtr& tween) {
 }
 
 void TweenManager::Bind(Tween* t) {
-  if (t->_target) _byNode[t->_target].push_back(t);
+  if (t->_bound) _byNode[t->_target.id().Key()].push_back(t);
 }
 
 void TweenManager::Unbind(Tween* t) {
-  if (!t->_target) return;
-  auto it = _byNode.find(t->_target);
+  if (!t->_bound) return;
+  auto it = _byNode.find(t->_target.id().Key());
   if (it == _byNode.end()) return;
   auto& list = it->second;
   auto pos = std::find(list.begin(), list.end(), t);
@@ -56,19 +52,6 @@ void TweenManager::Unbind(Tween* t) {
     list.pop_back();
   }
   if (list.empty()) _byNode.erase(it);
-}
-
-void TweenManager::OnNodeDestroyed(Node* node) {
-  auto it = _byNode.find(node);
-  if (it == _byNode.end()) return;
-  std::vector<Tween*> list = std::move(it->second);
-  _byNode.erase(it);
-  for (Tween* t : list) {
-    t->_target = nullptr;
-    t->_targetLost = true;  // inside a sequence it stays silent; the sequence keeps its timing
-  }
-  for (Tween* t : list)
-    if (!t->_nested) t->Die();
 }
 
 void TweenManager::Tick() {
@@ -80,6 +63,10 @@ void TweenManager::Tick() {
     for (size_t i = 0; i < n; ++i) {
       Tween* t = _active[i].get();  // stays alive: _active keeps its reference until Compact
       if (!t->_alive || t->_nested) continue;
+      if (t->TargetLost()) {
+        t->Die();
+        continue;
+      }
       t->Advance(t->_unscaled ? unscaled : dt);
     }
   }
@@ -101,15 +88,16 @@ int TweenManager::KillAll(bool complete) {
   for (size_t i = 0; i < n; ++i) {
     TweenPtr t = _active[i];
     if (!t->_alive || t->_nested) continue;
+    killed += t->IsActive();  // one whose node is gone just goes
     t->Kill(complete);
-    ++killed;
   }
   Compact();
   return killed;
 }
 
 int TweenManager::Kill(const Node* node, bool complete) {
-  auto it = _byNode.find(node);
+  if (!node) return 0;
+  auto it = _byNode.find(RefIdOf(node).Key());
   if (it == _byNode.end()) return 0;
   std::vector<TweenPtr> list;
   list.reserve(it->second.size());
@@ -125,14 +113,15 @@ int TweenManager::Kill(const Node* node, bool complete) {
 }
 
 bool TweenManager::IsTweening(const Node* node) const {
-  auto it = _byNode.find(node);
+  if (!node) return false;
+  auto it = _byNode.find(RefIdOf(node).Key());
   if (it == _byNode.end()) return false;
   return std::any_of(it->second.begin(), it->second.end(), [](Tween* t) { return t->_alive && !t->_nested; });
 }
 
 int TweenManager::PlayingCount() const {
   return static_cast<int>(std::count_if(_active.begin(), _active.end(),
-                                        [](const TweenPtr& t) { return t->_alive && !t->_nested; }));
+                                        [](const TweenPtr& t) { return t->IsActive() && !t->_nested; }));
 }
 
 void TweenManager::Reset() {

@@ -1,9 +1,12 @@
 // Runs every live tween once per frame, in the order they were made, and
-// keeps them bound to their nodes: each node has the list of its tweens, so
-// a destroyed node kills its tweens in O(its tweens). Finished tweens leave
+// keeps them bound to their nodes: each node has the list of its tweens
+// (kept by the node's reference, so a freed node's address reused by a new
+// one finds nothing), and a tween whose node has been freed dies at its next
+// step without the node having to tell anyone. Finished tweens leave
 // the running list after the stage; their callbacks are dropped only when no
 // tween callback is running, so a callback may kill anything, itself too.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -45,15 +48,14 @@ class TweenManager {
 
  private:
   friend class Tween;
-  TweenManager();
+  TweenManager() = default;
   void Bind(Tween* t);
   void Unbind(Tween* t);
-  void OnNodeDestroyed(Node* node);
   void Compact();
 
   std::vector<TweenPtr> _active;     // made order; finished ones are dropped after the stage
   std::vector<TweenPtr> _graveyard;  // reused each frame, so no allocation while nothing dies
-  std::unordered_map<const Node*, std::vector<Tween*>> _byNode;
+  std::unordered_map<uint64_t, std::vector<Tween*>> _byNode;  // by the node's reference key
   int _ticking = 0;
   int _callbacks = 0;
 };

@@ -4,7 +4,6 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
-#include "engine/scene/scene_hooks.h"
 #include "engine/time/game_clock.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_draw_list.h"
@@ -24,20 +23,7 @@ EventSystem& EventSystem::Get() {
   return es;
 }
 
-EventSystem::EventSystem() {
-  // a pressed or dragged node may be destroyed between frames
-  SceneHooks::NodeDestroyed().push_back([this](Node* n) { Forget(n); });
-}
-
-void EventSystem::Forget(const Node* gone) {
-  PointerEventData& d = _pointer;
-  for (Node** p :
-       {&d.pointerEnter, &d.pointerPress, &d.rawPointerPress, &d.pointerDrag, &d.pointerClick, &_lastPress})
-    if (*p == gone) *p = nullptr;
-  if (d.pointerCurrentRaycast.gameObject == gone) d.pointerCurrentRaycast = {};
-  if (d.pointerPressRaycast.gameObject == gone) d.pointerPressRaycast = {};
-  if (!d.pointerDrag) d.dragging = false;
-}
+EventSystem::EventSystem() = default;
 
 void EventSystem::Reset() {
   _pointer = {};
@@ -73,6 +59,7 @@ float EventSystem::ThresholdPixels(const Node* pressed) const {
 void EventSystem::Process() {
   Vector2 pos = Input::mousePosition();
   PointerEventData& d = _pointer;
+  if (!d.pointerDrag) d.dragging = false;  // the dragged node was destroyed between frames
   d.delta = _hasPosition ? pos - d.position : Vector2{};
   d.position = pos;
   _hasPosition = true;

@@ -41,7 +41,7 @@ class EventSystem {
   /// The pointer's state from the last dispatch.
   const PointerEventData& pointer() const { return _pointer; }
   /// True while a drag is running.
-  bool isDragging() const { return _pointer.dragging; }
+  bool isDragging() const { return _pointer.dragging && _pointer.pointerDrag.IsAlive(); }
   /// Drops the pointer state (tests, world reset).
   void Reset();
 
@@ -51,10 +51,9 @@ class EventSystem {
   void Drag();
   void Release(Node* over);
   float ThresholdPixels(const Node* pressed) const;
-  void Forget(const Node* gone);
 
   PointerEventData _pointer;
-  Node* _lastPress = nullptr;
+  NodeRef _lastPress;
   float _dragThreshold = 10;
   float _thresholdPixels = 10;
   bool _overGameObject = false;

@@ -34,7 +34,7 @@ class ImageMesh {
   /// A fan of triangles (quads with two equal corners) covering `amount` of a full turn from `origin`.
   static void FilledRadial360(Rect rect, Rect uv, RadialOrigin origin, bool clockwise, float amount,
                               Color color, Texture2D* tex, std::vector<UiQuad>& out);
-  /// The largest rect of the native aspect inside `rect`, placed by `pivot` like the engines we mimic.
+  /// The largest rect of the native aspect inside `rect`, placed by `pivot`.
   static Rect PreserveAspect(Rect rect, Vector2 nativeSize, Vector2 pivot);
   /// Quad of an axis-aligned box with its texture box.
   static UiQuad Box(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,

@@ -1,8 +1,10 @@
 // What the event system knows about the pointer while it dispatches: where
 // it is and was pressed (screen pixels, origin bottom-left), what it hit,
-// and which nodes took the press and the drag.
+// and which nodes took the press and the drag. The nodes are references:
+// one destroyed between frames reads null from then on.
 #pragma once
 #include "engine/math/vector.h"
+#include "engine/scene/ref.h"
 
 namespace engine {
 
@@ -12,15 +14,15 @@ class Graphic;
 /// One hit of the pointer on a graphic.
 struct RaycastResult {
   /// The node of the graphic hit; null for no hit.
-  Node* gameObject = nullptr;
+  NodeRef gameObject;
   /// The graphic hit; null for no hit.
-  Graphic* graphic = nullptr;
+  Ref<Graphic> graphic;
   /// Screen pixels, origin bottom-left.
   Vector2 screenPosition;
   /// Draw order of the canvas layer hit.
   int sortingOrder = 0;
   /// True for a hit.
-  bool isValid() const { return gameObject != nullptr; }
+  bool isValid() const { return gameObject.IsAlive(); }
 };
 
 struct PointerEventData {
@@ -35,15 +37,15 @@ struct PointerEventData {
   /// Where the current press began, screen pixels.
   Vector2 pressPosition;
   /// Node under the pointer now (the topmost graphic).
-  Node* pointerEnter = nullptr;
+  NodeRef pointerEnter;
   /// Node that took the press (handles pointer down or click); null once a drag took over.
-  Node* pointerPress = nullptr;
+  NodeRef pointerPress;
   /// Graphic's node the press landed on, handler or not.
-  Node* rawPointerPress = nullptr;
+  NodeRef rawPointerPress;
   /// Node that handles the drag of this press.
-  Node* pointerDrag = nullptr;
+  NodeRef pointerDrag;
   /// Node that handles clicks at the press position.
-  Node* pointerClick = nullptr;
+  NodeRef pointerClick;
   /// The hit under the pointer now, and the hit where the press began.
   RaycastResult pointerCurrentRaycast;
   RaycastResult pointerPressRaycast;

@@ -32,7 +32,7 @@ float RubberDelta(float overStretch, float viewSize) {
   return (1 - 1 / (std::fabs(overStretch) * 0.55f / viewSize + 1)) * viewSize * sign;
 }
 
-// critically damped spring towards target, like the engines we mimic
+// critically damped spring towards target: settles fast without overshooting
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
   smoothTime = std::max(0.0001f, smoothTime);
   float omega = 2 / smoothTime;

@@ -110,6 +110,16 @@ TEST_F(PoolSpawnerTest, DestroyedInstancesLeaveThePoolAndStrangersAreDestroyed) 
   Frames(1);
   EXPECT_EQ(Pool::Get().CountSpawned(cell.get()), 0);
   EXPECT_EQ(Pool::Get().CountKept(cell.get()), 1);
+  // a kept instance destroyed behind the pool's back is not handed out again
+  Node::Destroy(kept);
+  Frames(1);
+  EXPECT_EQ(Pool::Get().CountKept(cell.get()), 0);
+  NodeRef built = Pool::Get().Spawn(cell, holder);
+  ASSERT_TRUE(built);
+  EXPECT_TRUE(built->activeInHierarchy());
+  EXPECT_TRUE(Pool::Get().IsSpawned(built));
+  EXPECT_EQ(Pool::Get().CountSpawned(cell.get()), 1);
+  Pool::Get().Recycle(built);
 
   // unloading the scene takes the kept instances with it
   SceneManager::Get().Register(1, "Next", {[](Scene& s) { Node::CreateRoot("root", s); }});

@@ -170,6 +170,10 @@ TEST_F(TimeTweenTest, TweensDieWithTheirNodeAndKillByNodeTouchesOnlyThatNode) {
   EXPECT_EQ(sets, before);
   EXPECT_EQ(Tweens::TotalPlayingTweens(), 0);
   mine->Kill();  // still safe on the dead tween
+  // a new node taking the freed one's place has no tweens of its own
+  Node* next = Node::Create("next");
+  EXPECT_FALSE(Tweens::IsTweening(next));
+  EXPECT_EQ(Tweens::Kill(next), 0);
 }
 
 TEST_F(TimeTweenTest, HandlesStaySafeAndCallbacksMayKillAnything) {

@@ -233,6 +233,22 @@ TEST_F(UiEventSystemTest, PressedButtonDestroyedBeforeReleaseIsForgotten) {
   EXPECT_EQ(EventSystem::Get().pointer().pointerPress, nullptr);
 }
 
+TEST_F(UiEventSystemTest, AreaDestroyedMidDragEndsTheDragQuietly) {
+  Image* area = MakeImage("area", canvas->node(), {0, 0}, {800, 800});
+  area->node()->AddComponent<DragOnly>();
+  Press(kCentre);
+  MoveTo(kCentre + Vector2{50, 0});
+  ASSERT_TRUE(EventSystem::Get().isDragging());
+  Node::Destroy(area->node());
+  Frames(1);
+  EXPECT_FALSE(EventSystem::Get().isDragging());
+  MoveTo(kCentre + Vector2{90, 0});
+  Release();
+  const PointerEventData& d = EventSystem::Get().pointer();
+  EXPECT_EQ(d.pointerDrag, nullptr);
+  EXPECT_FALSE(d.pointerPressRaycast.isValid());
+}
+
 TEST_F(UiEventSystemTest, SwipeOnAButtonInsideAScrollViewScrollsAndDoesNotClick) {
   RectTransform* view = MakeRect("view", canvas->node(), {0, 0}, {600, 300});
   view->node()->AddComponent<Image>();
