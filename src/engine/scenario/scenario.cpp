@@ -80,7 +80,11 @@ std::string Check(const ScenarioStep& st) {
     double d = 0;
     if (a.size() == 3 && a[0] == "pref" && ParseFinite(a[2], &d) && d == std::floor(d) && std::fabs(d) < 1e9)
       return "";
-    return "set pref KEY WHOLE-NUMBER";
+    if (!a.empty() && a[0] == "clock")
+      return a.size() == 3 && ParseClockTime(a[1], a[2])
+                 ? ""
+                 : "set clock YYYY-MM-DD HH:MM (a real date and time)";
+    return "set pref KEY WHOLE-NUMBER or set clock YYYY-MM-DD HH:MM";
   }
   if (st.verb == "expect") {
     if (a.empty()) return "expect needs pref, node or log";
@@ -98,6 +102,33 @@ std::string Check(const ScenarioStep& st) {
 }
 
 }  // namespace
+
+std::optional<DateTime> ParseClockTime(const std::string& date, const std::string& time) {
+  // fixed widths: "2026-03-05" and "09:30"
+  auto digits = [](const std::string& s, size_t at, size_t n, int* out) {
+    int v = 0;
+    for (size_t i = at; i < at + n; ++i) {
+      if (i >= s.size() || s[i] < '0' || s[i] > '9') return false;
+      v = v * 10 + (s[i] - '0');
+    }
+    *out = v;
+    return true;
+  };
+  int y, mo, d, h, mi;
+  if (date.size() != 10 || date[4] != '-' || date[7] != '-' || time.size() != 5 || time[2] != ':' ||
+      !digits(date, 0, 4, &y) || !digits(date, 5, 2, &mo) || !digits(date, 8, 2, &d) ||
+      !digits(time, 0, 2, &h) || !digits(time, 3, 2, &mi))
+    return std::nullopt;
+  if (y < 1970 || mo < 1 || mo > 12 || d < 1 || h > 23 || mi > 59) return std::nullopt;
+  DateTime t;
+  t.year = y;
+  t.month = mo;
+  t.day = d;
+  // a day past the month's end (30 February) comes back as another date
+  DateTime made = DateTime::FromDayNumber(t.DayNumber(), h, mi);
+  if (made.day != d || made.month != mo) return std::nullopt;
+  return made;
+}
 
 ScenarioParse ParseScenario(const std::string& text) {
   ScenarioParse out;

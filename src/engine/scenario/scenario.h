@@ -7,6 +7,7 @@
 //   shot home.png       screenshot into the output folder
 //   expect pref TotalHeart 57
 //   set pref TotalHeart 300   a whole-number preference, as a player who earned it would have it
+//   set clock 2026-03-05 09:30   the local clock from now on (it runs on with game time)
 //   expect node Canvas/HomeUI active|inactive|exists|missing
 //   expect log Save not found!!   (a log line containing the text, since the start)
 // Blank lines and lines starting with # are ignored. Numbers are finite; waits and movements last at most
@@ -15,6 +16,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/platform/clock.h"
 
 namespace engine {
 
@@ -31,6 +34,9 @@ struct ScenarioParse {
   /// "line N: why" for the first bad line; empty when the text is good.
   std::string error;
 };
+
+/// The local time of "set clock": a real date "YYYY-MM-DD" (from 1970) and a time "HH:MM"; none otherwise.
+std::optional<DateTime> ParseClockTime(const std::string& date, const std::string& time);
 
 /// Reads a scenario; stops at the first bad line.
 ScenarioParse ParseScenario(const std::string& text);

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 #include "engine/input/input_feed.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/debug_log.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/node.h"
@@ -20,6 +22,23 @@ float Num(const std::string& s) {
 int FramesFor(float seconds) {
   return std::max(1, static_cast<int>(std::lround(seconds * 60.0f)));
 }
+
+// The clock a "set clock" step leaves: the time it was told, running on with game time, so a scenario sets
+// the day it plays on and is the same on every machine and every day.
+class ScenarioClock : public IClock {
+ public:
+  explicit ScenarioClock(DateTime start) : _start(start), _since(Time::time()) {}
+  DateTime Now() const override {
+    const std::int64_t secs = _start.hour * 3600 + _start.minute * 60 + _start.second +
+                              static_cast<std::int64_t>(std::floor(Time::time() - _since));
+    return DateTime::FromDayNumber(_start.DayNumber() + secs / 86400, static_cast<int>(secs % 86400 / 3600),
+                                   static_cast<int>(secs % 3600 / 60), static_cast<int>(secs % 60));
+  }
+
+ private:
+  DateTime _start;
+  double _since;
+};
 }  // namespace
 
 ScenarioRunner::ScenarioRunner(std::vector<ScenarioStep> steps, std::string outDir, ShotFn shot,
@@ -136,6 +155,10 @@ bool ScenarioRunner::Step(const ScenarioStep& st) {
     return true;
   }
   if (v == "set") {
+    if (st.args[0] == "clock") {
+      if (auto t = ParseClockTime(st.args[1], st.args[2])) Clock::Set(std::make_shared<ScenarioClock>(*t));
+      return true;
+    }
     PlayerPrefs::SetInt(st.args[1], static_cast<int>(Num(st.args[2])));
     return true;
   }

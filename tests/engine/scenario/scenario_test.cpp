@@ -1,6 +1,7 @@
 #include "engine/scenario/scenario.h"
 
 #include "engine/input/input.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/screen.h"
 #include "engine/scenario/scenario_runner.h"
 #include "engine/scene/node.h"
@@ -26,6 +27,7 @@ TEST(ScenarioParse, GoodLinesParseAndTheFirstBadLineIsNamed) {
     std::string error;
   };
   const std::string waitRule = "wait takes one duration (0 to 600 seconds, or 0f to 36000f frames)";
+  const std::string clockRule = "set clock YYYY-MM-DD HH:MM (a real date and time)";
   for (Bad b : {Bad{"wait\n", "line 1: " + waitRule},
                 // waits that would never end, or wrap
                 Bad{"wait nan\n", "line 1: " + waitRule}, Bad{"wait 1\nwait 1e308\n", "line 2: " + waitRule},
@@ -43,7 +45,16 @@ TEST(ScenarioParse, GoodLinesParseAndTheFirstBadLineIsNamed) {
                 Bad{"shot ../x.png\n", "line 1: shot takes a plain file name ending in .png"},
                 Bad{"expect node A sleeping\n", "line 1: expect node PATH active|inactive|exists|missing"},
                 Bad{"drag 1 2 3 4\n",
-                    "line 1: drag takes x1 y1 x2 y2 seconds (0 to 600 seconds, or 0f to 36000f frames)"}}) {
+                    "line 1: drag takes x1 y1 x2 y2 seconds (0 to 600 seconds, or 0f to 36000f frames)"},
+                // dates that are not on the calendar, or not in the one form
+                Bad{"set clock 2026-02-29 10:00\n", "line 1: " + clockRule},
+                Bad{"set clock 2026-04-31 10:00\n", "line 1: " + clockRule},
+                Bad{"set clock 2026-3-5 10:00\n", "line 1: " + clockRule},
+                Bad{"set clock 2026-03-05 24:00\n", "line 1: " + clockRule},
+                Bad{"set clock 2026-03-05 9:30\n", "line 1: " + clockRule},
+                Bad{"set clock 2026-03-05\n", "line 1: " + clockRule},
+                Bad{"set clock 1969-12-31 10:00\n", "line 1: " + clockRule},
+                Bad{"set time 5\n", "line 1: set pref KEY WHOLE-NUMBER or set clock YYYY-MM-DD HH:MM"}}) {
     auto r = ParseScenario(b.text);
     EXPECT_EQ(r.error, b.error) << b.text;
     EXPECT_TRUE(r.steps.empty());
@@ -75,6 +86,22 @@ TEST_F(ScenarioRunnerTest, TapsWaitsAndExpectsRunFrameByFrame) {
   EXPECT_GE(frames, 30);  // half a second of 1/60 frames
   ASSERT_EQ(run.failures().size(), 1u);
   EXPECT_EQ(run.failures()[0], "line 4: node Gone: expected exists");
+}
+
+TEST_F(ScenarioRunnerTest, SetClockGivesTheLocalClockThatTimeRunningOnWithGameTime) {
+  auto parsed = ParseScenario("set clock 2028-02-29 23:59\nwait 2\nset clock 2026-12-31 23:59\nwait 61\n");
+  ASSERT_EQ(parsed.error, "");
+  ScenarioRunner run(parsed.steps, "/tmp", nullptr, nullptr);
+  std::vector<std::string> seen;
+  std::string last;
+  for (int frames = 0; run.Tick(); ++frames) {
+    ASSERT_LT(frames, 5000);
+    Frames(1);
+    const std::string now = Clock::Now().Format("yyyy-MM-dd HH:mm");
+    if (now != last) seen.push_back(last = now);
+  }
+  Clock::Reset();
+  EXPECT_EQ(seen, (std::vector<std::string>{"2028-02-29 23:59", "2026-12-31 23:59", "2027-01-01 00:00"}));
 }
 
 }  // namespace
