@@ -99,32 +99,34 @@ IDeviceCamera* MobileCamera::Camera() {
   return webCam;
 }
 
+bool MobileCamera::FindCamera() {
+  IDeviceCamera* device = PlatformServices::Camera();
+  std::vector<std::string> names;
+  if (device)
+    for (const CameraDevice& d : device->devices()) names.push_back(d.name);
+  if (names.empty()) {
+    Debug::Log("can not found any camera!");
+    return false;
+  }
+  for (size_t i = 0; i < names.size(); ++i)
+    if (SelfieRules::IsSelfieCameraName(names[i]))
+      Debug::Log("WebCam Name:" + names[i] + "   Webcam Index:" + std::to_string(i));
+  const int index = SelfieRules::PickCamera(names);
+  if (index < 0) {
+    Debug::Log("can not found your camera name!");
+    return false;
+  }
+  _cameraName = names[static_cast<size_t>(index)];
+  webCam = device;
+  firstStartCam = true;
+  return true;
+}
+
 void MobileCamera::Init() {
-  if (!firstStartCam || !Camera()) {
-    IDeviceCamera* device = PlatformServices::Camera();
-    std::vector<std::string> names;
-    if (device)
-      for (const CameraDevice& d : device->devices()) names.push_back(d.name);
-    if (names.empty()) {
-      isHaveCam = false;
-      Debug::Log("can not found any camera!");
-      ShowLivePicture(false);
-      return;
-    }
-    const int index = SelfieRules::PickCamera(names);
-    for (size_t i = 0; i < names.size(); ++i)
-      if (SelfieRules::IsSelfieCameraName(names[i]))
-        Debug::Log("WebCam Name:" + names[i] + "   Webcam Index:" + std::to_string(i));
-    if (index < 0) {
-      Debug::Log("can not found your camera name!");
-      isHaveCam = false;
-      ShowLivePicture(false);
-      return;
-    }
-    isHaveCam = true;
-    _cameraName = names[static_cast<size_t>(index)];
-    webCam = device;
-    firstStartCam = true;
+  if ((!firstStartCam || !Camera()) && !FindCamera()) {
+    isHaveCam = false;
+    ShowLivePicture(false);
+    return;
   }
   const CameraError error = webCam->Play(_cameraName);
   if (error != CameraError::None) {

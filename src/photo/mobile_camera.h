@@ -64,6 +64,8 @@ class MobileCamera : public engine::Component {
 
  private:
   engine::Routine TakePhoto();
+  /// Looks for the selfie camera among the device's cameras (with the log lines); false when there is none.
+  bool FindCamera();
   /// The camera, unless the platform's camera was replaced since it was found.
   engine::IDeviceCamera* Camera();
   void StopCamera();
