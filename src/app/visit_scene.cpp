@@ -20,9 +20,13 @@
 #include "gameplay/gameplay_screen_builder.h"
 #include "gameplay/gameplay_ui_controller.h"
 #include "gameplay/popup_warning.h"
+#include "gameplay/tutorial_controller.h"
 #include "home/home_ui_controller.h"
 #include "photo/photo_controller.h"
+#include "picker/accessories_controller.h"
+#include "picker/page_swiper.h"
 #include "picker/picker_builder.h"
+#include "styling/acc_in_game_controller.h"
 #include "styling/background_capture_controller.h"
 #include "styling/effect_controller.h"
 #include "styling/effect_item_controller.h"
@@ -108,6 +112,8 @@ void BuildVisitSalon(Node* root, GameManager* gm) {
   }
   gc->leaf = gm->leafEffect;
   gc->_mouseObject = BuildFinger(root);
+  AccInGameController::RegisterTemplate();
+  gc->spawnAccessory = AccInGameController::SpawnWorn;
   gc->_effectleHolder = EffectController::Build(root);
   gc->_playerParticle = EffectController::BuildAirStream(root);
   gc->effectItemController = EffectItemController::Build(root);
@@ -180,6 +186,15 @@ void BuildVisitScreen(Node* screen, GameManager* gm, UIController* ui) {
     gc->showReplayButtons = [gameplay] { gameplay->ShowReplayButtons(); };
   }
   BuildVisitDecor(screen, gameplay);
+  AccessoriesController::hooks.isBlocked = [g = Ref<GamePlayUIController>(gameplay)] {
+    return g && g->onBlock;
+  };
+  TutorialController* tut = TutorialController::Build(screen, gameplay);
+  tut->dataManager = gm->DataManager;
+  ui->tutorialController = tut->node();
+  h.pickerMade = [tut = Ref<TutorialController>(tut)](PageSwiper* picker) {
+    if (auto* t = tut.Get()) t->Connect(picker);
+  };
   gm->visit.beginVisit = [gameplay](int id, bool fromRight) { gameplay->StartVisit(id, fromRight); };
   gm->visit.offerHalloween = [gameplay] { gameplay->ShowPopupHalloween(); };
 }

@@ -221,6 +221,7 @@ void GamePlayUIController::Init() {
         if (auto* backdrop = gc ? BackgroundCaptureController::Of(gc->character) : nullptr)
           backdrop->ShowBackground();
       };
+      if (hooks.pickerMade) hooks.pickerMade(picker);
     }
   }
   ShowHidePanelHolder(true);

@@ -84,6 +84,8 @@ class GamePlayUIController : public engine::Component {
     std::function<bool()> isDecorShowing;
     /// A lesson is on.
     std::function<bool()> isTutOn;
+    /// The picker panel was just made (the lessons point at its pages).
+    std::function<void(PageSwiper*)> pickerMade;
     /// The salon's blurred background off; the photo's score labels back to their pool.
     std::function<void()> hideBlurBackground, recycleScoreLabels;
     /// The take-photo buttons (the photo step).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/data_manager.h"
 #include "core/game_reference.h"
@@ -27,6 +28,7 @@
 #include "services/cv_data.h"
 #include "services/mediation_manager.h"
 #include "services/sdk_manager.h"
+#include "styling/acc_in_game_controller.h"
 #include "styling/char_controller.h"
 #include "styling/game_controller.h"
 #include "styling/item_controller.h"
@@ -172,6 +174,10 @@ void PageSwiper::Awake() {
   ItemController::hooks.backAllItemToNormal = [self = Ref<PageSwiper>(this)] {
     if (auto* me = self.Get()) me->BackAllItemToNormal();
   };
+  AccInGameController::hooks.isPickerResting = [self = Ref<PageSwiper>(this)] {
+    auto* me = self.Get();
+    return !me || me->isCanTouch;
+  };
   ItemController::hooks.hideBraidNewMark = [self = Ref<PageSwiper>(this)](int mark) {
     auto* me = self.Get();
     if (me && mark >= 0 && mark < static_cast<int>(me->newIconList.size()))
@@ -186,6 +192,7 @@ void PageSwiper::OnDestroy() {
   }
   ItemController::hooks.backAllItemToNormal = nullptr;
   ItemController::hooks.hideBraidNewMark = nullptr;
+  AccInGameController::hooks.isPickerResting = nullptr;
   if (_bagAnim) _bagAnim->Kill();
   if (_moveUpDown) _moveUpDown->Kill();
 }
@@ -260,9 +267,14 @@ void PageSwiper::BeginMove() {
   isCanTouch = false;
 }
 
+bool PageSwiper::CanTurnPage() const {
+  const GameController* gc = GameController::Get();
+  return !Ask(lessons.isTutOn) && !(gc && gc->_typeChoice == ITEM_TYPE::pickup_item) && isCanTouch;
+}
+
 void PageSwiper::HandleDrag(float pressX, float releaseX) {
   GameController* gc = GameController::Get();
-  if (Ask(lessons.isTutOn) || (gc && gc->_typeChoice == ITEM_TYPE::pickup_item)) return;
+  if (!CanTurnPage()) return;
   BeginMove();
   const float ratio = (pressX - releaseX) / kDragReference;
   Vector3 target = _panelLocation;
@@ -299,22 +311,25 @@ void PageSwiper::OnClickPrevious() {
 }
 
 void PageSwiper::HandleSwapPage(int numPage) {
-  if (Ask(lessons.isTutOn)) return;
+  // a turn past either end, while carrying or while a slide runs would move the panel off its pages
+  const int page = std::clamp(_currentPage + numPage, 1, totalPages);
+  if (!CanTurnPage() || page == _currentPage) return;
+  numPage = page - _currentPage;
   PlaySound("LeftRight");
   isCanTouch = false;
   ShowHideBlockUI(true);
   if (screen.setOnBlock) screen.setOnBlock(true);
   GameController* gc = GameController::Get();
   if (gc) gc->_typeChoice = ITEM_TYPE::NULL_;
-  _currentPage = std::clamp(_currentPage + numPage, 1, totalPages);
+  _currentPage = page;
   UpdateButtons();
   HideBag();
   if (gc) {
     if (numPage <= 0) {
-      gc->MoveBGToLeft(1);
+      gc->MoveBGToLeft(-numPage);
       gc->AnimMoveLeft();
     } else {
-      gc->MoveBGToRight(1);
+      gc->MoveBGToRight(numPage);
       gc->AnimMoveRight();
     }
   }
@@ -326,6 +341,7 @@ void PageSwiper::HandleSwapPage(int numPage) {
 
 void PageSwiper::StartSlide(Vector3 target, float seconds) {
   StopRoutine(_slide);
+  _slideAway = false;
   _slide = StartRoutine(SmoothMove(node()->localPosition(), target, seconds));
   _panelLocation = target;
 }
@@ -350,6 +366,8 @@ Routine PageSwiper::SmoothMove(Vector3 start, Vector3 end, float seconds) {
   ShowHideBlockUI(false);
   if (screen.setOnBlock) screen.setOnBlock(false);
   isCanTouch = true;
+  // the decoration screen took the picker off screen: its pages are not showing
+  if (std::exchange(_slideAway, false)) co_return;
   if (_currentPage == 1 && !LessonDone(false))
     Call(lessons.initItemTut);
   else if (_currentPage == kAccessoryPage && !LessonDone(true))
@@ -498,6 +516,7 @@ void PageSwiper::OffHandBag() {
 }
 
 void PageSwiper::InitItemChoice(int id, int kind) {
+  Call(lessons.endAccessoryTut);
   if (kind >= 0 && kind < kKinds) SDKManager::AddTrackingEvent(kChoiceEvents[kind] + std::to_string(id + 1));
   GameController* gc = GameController::Get();
   CharController* ch = gc ? gc->character : nullptr;
@@ -611,6 +630,7 @@ void PageSwiper::MoveToFirstPage() {
   Vector3 target = _panelLocation;
   target.x -= kPageWidth * static_cast<float>(steps);
   StartSlide(target, kDecorMoveTime);
+  _slideAway = true;
   HideBag();
   BackAllItemToNormal();
 }

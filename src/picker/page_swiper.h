@@ -75,6 +75,8 @@ class PageSwiper : public engine::Component, public engine::IDragHandler, public
   struct Lessons {
     std::function<bool()> isTutOn, isAccessoryTut;
     std::function<void()> initItemTut, initAccessoryTut, hideItemTut, hideAccessoryTut, playAccessoryTut;
+    /// A bag item was chosen.
+    std::function<void()> endAccessoryTut;
   } lessons;
   /// The gameplay screen and the photo and bag layers above.
   struct Screen {
@@ -134,6 +136,8 @@ class PageSwiper : public engine::Component, public engine::IDragHandler, public
   /// Fills `box` (an "Prefabs/ItemBag" instance) with id `id` of `kind`, locked when the daily reward holds
   /// it.
   static void InitBagBox(engine::Node* box, int id, int kind, const std::vector<int>& locked);
+  /// A page turn may start: no lesson showing, nothing carried, no slide running.
+  bool CanTurnPage() const;
   /// The page after a drag from page `page` with ratio `ratio`, and its direction (+1 next, -1 back, 0 stay).
   static int DragDirection(float ratio, float threshold, int page, int totalPages);
   /// The smoothstep of the slide.
@@ -157,6 +161,8 @@ class PageSwiper : public engine::Component, public engine::IDragHandler, public
   void StartSlide(engine::Vector3 target, float seconds);
   static void Show(engine::Button* b, bool on);
   engine::RoutineHandle _slide;
+  /// The running slide takes the picker away for the decoration screen: no lesson at its end.
+  bool _slideAway = false;
   engine::SequencePtr _bagAnim;
   engine::TweenPtr _moveUpDown;
 };

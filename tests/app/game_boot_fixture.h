@@ -99,6 +99,11 @@ class GameBootTest : public EngineTest {
   /// Runs `seconds` of game time.
   void Run(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
 
+  /// Marks both lessons done, for tests of what a returning player does.
+  static void SkipLessons() {
+    engine::PlayerPrefs::SetInt("IsDoneTutItem", 1);
+    engine::PlayerPrefs::SetInt("IsDoneAccessoryTut", 1);
+  }
   bool BootToHome() {
     Boot();
     return RunUntil([] { return LoadingUI::Exists() && LoadingUI::Instance()->IsLoadingComplete(); });

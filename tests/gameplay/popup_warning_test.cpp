@@ -22,6 +22,7 @@ class PopupWarningTest : public GameBootTest {
  protected:
   void SetUp() override {
     GameBootTest::SetUp();
+    SkipLessons();
     ASSERT_TRUE(BootToHome());
     home()->StartVisit(0, true);
     Run(2);

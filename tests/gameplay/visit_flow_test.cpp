@@ -25,6 +25,7 @@ class VisitFlowTest : public GameBootTest {
  protected:
   void StartVisit(int id) {
     served["option_ui_select_item"] = "1";  // the bag layout: 3.5 units of background a page on a phone
+    SkipLessons();
     ASSERT_TRUE(BootToHome());
     home()->StartVisit(id, true);  // as a portrait tap: home away, blocker, the customer 0.66 s later
     Run(2);

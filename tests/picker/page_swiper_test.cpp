@@ -113,6 +113,36 @@ TEST_F(PageSwiperTest, DragIsRefusedWhileCarrying) {
   EXPECT_EQ(swiper->_currentPage, 1);
 }
 
+TEST_F(PageSwiperTest, PageTurnsAreRefusedWhileCarryingOrSlidingAndStayOnThePages) {
+  auto expectPage = [this](int page, const char* what) {
+    EXPECT_EQ(swiper->_currentPage, page) << what;
+    EXPECT_NEAR(swiper->node()->localPosition().x, -1620.0f * static_cast<float>(page - 1), 1e-1f) << what;
+    EXPECT_NEAR(gc->BG->localPosition().x, 10.5f - 3.5f * static_cast<float>(page - 1), 1e-3f) << what;
+  };
+  gc->_typeChoice = ITEM_TYPE::pickup_item;
+  swiper->OnClickNext();
+  Settle();
+  expectPage(1, "carrying");
+  gc->_typeChoice = ITEM_TYPE::NULL_;
+  swiper->OnClickNext();
+  swiper->OnClickNext();  // while the first slide runs
+  swiper->HandleDrag(900, 100);
+  Settle();
+  expectPage(2, "sliding");
+  swiper->HandleSwapPage(-3);
+  Settle();
+  expectPage(1, "clamped at the first page");
+  swiper->OnClickPrevious();
+  Settle();
+  expectPage(1, "before the first page");
+  swiper->HandleSwapPage(10);
+  Settle();
+  expectPage(7, "clamped at the last page");
+  swiper->OnClickNext();
+  Settle();
+  expectPage(7, "after the last page");
+}
+
 }  // namespace
 
 namespace {
