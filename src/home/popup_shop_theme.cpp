@@ -31,8 +31,8 @@ constexpr Card kCards[] = {{Theme::DEFAULT, "Default", "Classic"},
 
 Button* Pill(const std::string& name, Node* parent, const std::string& art, const std::string& label,
              Text** text = nullptr) {
-  Button* b = MakeButton(name, parent, "UI/ThemeShop/" + art, Anchor::Bottom, {0, 70}, {310, 125});
-  Text* t = MakeText("Text", b->node(), label, 42, Color::white(), Anchor::Center, {34, 4}, {220, 90});
+  Button* b = MakeButton(name, parent, "UI/ThemeShop/" + art, Anchor::Bottom, {0, 70}, {340, 125});
+  Text* t = MakeText("Text", b->node(), label, 38, Color::white(), Anchor::Center, {52, 4}, {210, 90});
   if (text) *text = t;
   ButtonZoom::Add(b->node());
   return b;
