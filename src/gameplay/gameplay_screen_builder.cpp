@@ -77,7 +77,11 @@ GamePlayUIController* BuildGamePlayScreen(Node* screen) {
   ui->btnUndo =
       Corner("BtnUndo", screen, "UI/Theme/Christmas/IconUndo", Anchor::TopLeft, {100 + 2 * kStep, kTop});
   ui->btnUndo->onClick.AddListener([ui] { ui->OnClickUndo(); });
-  Image* noti = MakeImageNative("UnlockRewardNoti", screen, "UI/Common/toastBg", Anchor::Center, {0, 300});
+  // a held-back bag item: the player is told where it comes from
+  Image* noti =
+      MakeImage("UnlockRewardNoti", screen, "UI/Common/toastBg", Anchor::Center, {0, 300}, {860, 130});
+  MakeText("Text", noti->node(), "Claim it in the daily reward!", 50, Color(1, 1, 1), Anchor::Center, {0, 0},
+           {800, 110});
   noti->node()->SetActive(false);
   ui->unlockRewardNoti = noti->node();
   // the end screen's wallet, where the payout's hearts land

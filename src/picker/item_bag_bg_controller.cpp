@@ -60,6 +60,7 @@ void ItemBagBgController::OnClickItem() {
   CorvaneSDK::SDKManager::AddTrackingEvent("ev_tool_background_" + std::to_string(id + 1));
   if (gc) gc->itemUsed[kItemUsedBackground] = id != 0;
   if (chooser) {
+    chooser->OffHandBag();  // the player has found the backdrops
     chooser->HideBag();
     chooser->CheckBgNew();
   }

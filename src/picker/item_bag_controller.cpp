@@ -78,6 +78,8 @@ void ItemBagController::OnClickItem() {
   if (!picker) return;
   const int kind = static_cast<int>(accType);
   const int chosen = id;
+  // the hand over the bags has done its job once the player has chosen from one
+  picker->OffHandBag();
   // the bag layout closes the bag, which recycles this box: nothing of it is read after that
   picker->InitItemChoice(chosen, kind);
   if (PageSwiper::IsBagLayout()) picker->CloseBagAfterChoice();

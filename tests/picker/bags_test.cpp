@@ -153,6 +153,8 @@ TEST_F(BagsTest, ChoosingANewItemClearsItsFirstMarkAndSavesOnce) {
   EXPECT_EQ(profile.isNewHat, (std::vector<int>{-1, 5, 33}));
   EXPECT_TRUE(SaveFileExists());
   EXPECT_FALSE(hat33->newImage->activeSelf());
+  EXPECT_TRUE(profile.isOffHand[0]);  // a first choice dismisses the hand over the bags
+  EXPECT_FALSE(swiper->pointerAnim->activeSelf());
   // the bag layout closes the bag after a choice
   EXPECT_FALSE(swiper->isOpenBag);
   EXPECT_EQ(swiper->popupBagContent->childCount(), 0);
