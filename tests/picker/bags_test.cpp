@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/game_events.h"
 #include "core/save_system.h"
 #include "core/user_data.h"
+#include "engine/bus/message_bus.h"
 #include "engine/platform/application.h"
 #include "engine/pool/pool.h"
 #include "engine/resources/resources.h"
@@ -285,7 +287,8 @@ TEST_F(BagsTest, BoxFramesFollowTheToolSet) {
   EXPECT_EQ(BoxOfItemsController::BoxPicturePath(2), "DecorLayer/Tool/Tool3/boxItem");
   const auto first = frame->imgBox->sprite();
   ASSERT_NE(first, nullptr);
-  frame->SetToolSet(2);
+  // the decoration screen's tool-set change reaches every box frame while the picker is up
+  MessageBus::Default().Publish(ChangeDecorToolEvent{2});
   EXPECT_NE(frame->imgBox->sprite(), first);
   EXPECT_EQ(frame->imgBox->sprite(), Resources::Load<Sprite>("DecorLayer/Tool/Tool3/boxItem"));
   frame->SetToolSet(40);  // no such set: the frame stays
