@@ -172,6 +172,10 @@ void AccInGameController::Init(ACCESSORIES_TYPE type, int id) {
       const Rect r = sr->sprite->rect;
       const float ppu = sr->sprite->pixelsPerUnit > 0 ? sr->sprite->pixelsPerUnit : 100;
       boxCol->SetSize({r.width / ppu * kColliderMargin, r.height / ppu * kColliderMargin});
+      // centred on the drawing, not on its pivot: a hat resting on its brim is taken by its crown too
+      const Vector2 drawn = sr->drawnSize();
+      const Vector2 pivot = sr->sprite->pivot;
+      boxCol->SetOffset({(0.5f - pivot.x) * drawn.x, (0.5f - pivot.y) * drawn.y});
     }
   }
 }

@@ -46,7 +46,9 @@ class AccessoryCarryTest : public GameBootTest {
   void CarryTo(A kind, Vector3 to, bool checkCarried = true) {
     AccInGameController* acc = Worn(kind);
     ASSERT_NE(acc, nullptr);
-    InputFeed::Press(ScreenOf(acc->node()->position()));
+    // pressed on the middle of the drawing (a hat rests on its brim: its pivot is at the bottom)
+    const Rect b = acc->spriteRenderer->worldBounds();
+    InputFeed::Press(ScreenOf({b.x + b.width / 2, b.y + b.height * 0.75f, 0}));
     Frames(2);
     if (checkCarried) {
       EXPECT_TRUE(gc->isHit);
@@ -122,7 +124,8 @@ TEST_F(AccessoryCarryTest, AWornHatIsOnlyPickedUpWithNoToolAndAPickerAtRest) {
   picker->InitItemChoice(3, static_cast<int>(A::hat));
   AccInGameController* hat = Worn(A::hat);
   ASSERT_NE(hat, nullptr);
-  const Vector2 at = ScreenOf(hat->node()->position());
+  const Rect b = hat->spriteRenderer->worldBounds();
+  const Vector2 at = ScreenOf({b.x + b.width / 2, b.y + b.height * 0.9f, 0});  // the top of its crown
 
   gc->_typeChoice = ITEM_TYPE::scissors;
   InputFeed::Press(at);

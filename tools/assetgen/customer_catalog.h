@@ -82,7 +82,7 @@ constexpr int kBodyW = 700;                           ///< body picture width, p
 constexpr double kNeckHalfW = 0.62;
 constexpr double kNeckHoleY = -0.2;  ///< where the neck meets the shoulders: the clothes pictures' origin
 constexpr double kShoulderY = -0.9;
-constexpr double kHatY = 6.4, kGlassesY = 3.6, kEarringY = 1.75, kNecklaceY = -1.0;
+constexpr double kHatY = 5.5, kGlassesY = 3.6, kEarringY = 1.75, kNecklaceY = -0.6;
 constexpr double kScoreY = 7.6;
 constexpr double kCaptureCenterY = 2.2, kCaptureW = 9.6, kCaptureH = 12.4;
 constexpr double kBubbleScale = 1.2;               ///< bubbles spawn at 0.833 x finger position in the holder
