@@ -2,8 +2,6 @@
 //   salon [--headless] [--scenario FILE --out DIR] [--data-dir DIR] [--fresh-data]
 //         [--seed N] [--realtime] [--assets DIR] [--frames N] [--size WxH]
 //         [--remote-config URL] [--analytics-url URL] [--offline] [--demo]
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -114,7 +112,7 @@ int main(int argc, char** argv) {
   gc.height = cl.height > 0 ? cl.height : (cl.headless ? 1920 : 960);
   if (!Graphics::Get().Init(gc)) {
     std::fprintf(stderr, "salon: cannot open the %s output: %s\n", cl.headless ? "headless" : "window",
-                 SDL_GetError());
+                 Graphics::LastError().c_str());
     if (!cl.headless)
       std::fprintf(stderr, "Run headless instead: salon --headless --scenario FILE --out DIR\n");
     return 1;
@@ -142,12 +140,7 @@ int main(int argc, char** argv) {
   double slowestMs = 0;  // main-thread time of the slowest frame
   bool running = true;
   while (running) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      if (e.type == SDL_QUIT) running = false;
-      Graphics::Get().HandleSdlEvent(e);
-      if (!cl.headless) Input::HandleSdlEvent(e);
-    }
+    if (!Graphics::Get().PumpEvents(!cl.headless)) running = false;
     auto now = clock::now();
     float real = std::chrono::duration<float>(now - last).count();
     last = now;

@@ -82,7 +82,7 @@ Camera* MainCam() {
 }
 
 // The photo area in pixels of the main camera's view (the size it has on screen).
-SDL_Point PhotoAreaPixels(const CharController& ch) {
+Vector2Int PhotoAreaPixels(const CharController& ch) {
   Camera* cam = MainCam();
   auto* sr = ch.imageCapture ? ch.imageCapture->GetComponent<SpriteRenderer>() : nullptr;
   if (!cam || !sr) return {0, 0};
@@ -340,7 +340,7 @@ Routine PhotoController::SaveCameraView() {
   gc = Controller();
   ch = gc ? gc->character : nullptr;
   Camera* cam = CustomerCamera();
-  const SDL_Point px = ch ? PhotoAreaPixels(*ch) : SDL_Point{0, 0};
+  const Vector2Int px = ch ? PhotoAreaPixels(*ch) : Vector2Int{0, 0};
   if (!cam || px.x <= 0 || px.y <= 0) {
     Debug::LogError("The photo could not be taken: no photo area on screen");
     co_return;

@@ -89,6 +89,12 @@ struct Vector3 {
   static constexpr Vector3 one() { return {1, 1, 1}; }
 };
 
+/// A whole-number size or position, in pixels.
+struct Vector2Int {
+  int x = 0, y = 0;
+  constexpr bool operator==(const Vector2Int&) const = default;
+};
+
 /// Degrees to radians and back.
 constexpr float kDeg2Rad = 3.14159265358979f / 180.0f;
 constexpr float kRad2Deg = 180.0f / 3.14159265358979f;

@@ -5,6 +5,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/render_pipeline.h"
+#include "engine/render/render_view.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -48,13 +49,13 @@ Camera* Camera::main() {
   return nullptr;
 }
 
-SDL_Point Camera::TargetSize() const {
+Vector2Int Camera::TargetSize() const {
   if (targetTexture) return {targetTexture->width(), targetTexture->height()};
   return {Screen::width(), Screen::height()};
 }
 
 Rect Camera::pixelRect() const {
-  const SDL_Point t = TargetSize();
+  const Vector2Int t = TargetSize();
   const float x0 = std::clamp(rect.x, 0.f, 1.f), y0 = std::clamp(rect.y, 0.f, 1.f);
   const float x1 = std::clamp(rect.x + rect.width, 0.f, 1.f), y1 = std::clamp(rect.y + rect.height, 0.f, 1.f);
   return {x0 * t.x, y0 * t.y, std::max(0.f, x1 - x0) * t.x, std::max(0.f, y1 - y0) * t.y};
@@ -114,7 +115,7 @@ Ray Camera::ScreenPointToRay(Vector3 screen) const {
 }
 
 RenderView Camera::View() const {
-  const SDL_Point t = TargetSize();
+  const Vector2Int t = TargetSize();
   const Rect r = pixelRect();
   RenderView v;
   v.pixelsPerUnit = orthographicSize > 0 ? r.height / (2 * orthographicSize) : 0.f;

@@ -6,20 +6,20 @@
 // of the camera. Every renderer is drawn whatever its z: z only breaks
 // sorting ties.
 #pragma once
-#include <SDL.h>
-
 #include <memory>
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/math/matrix4.h"
 #include "engine/math/ray.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector.h"
 #include "engine/render/render_texture.h"
-#include "engine/render/render_view.h"
 #include "engine/scene/component.h"
 
 namespace engine {
+
+struct RenderView;
 
 /// What a camera does to its viewport before drawing.
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
@@ -57,7 +57,7 @@ class Camera : public Component {
   static const std::vector<Camera*>& All();
 
   /// Target size in pixels (the render texture, or the screen).
-  SDL_Point TargetSize() const;
+  Vector2Int TargetSize() const;
   /// Viewport in target pixels, origin bottom-left.
   Rect pixelRect() const;
   /// Viewport width in pixels.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/input/input.h"
 #include "engine/platform/debug_log.h"
 #include "engine/platform/screen.h"
 #include "engine/render/render_pipeline.h"
@@ -158,6 +159,21 @@ void Graphics::RefreshOutputSize() {
   _width = w;
   _height = h;
   Screen::SetSize(w, h);
+}
+
+bool Graphics::PumpEvents(bool feedInput) {
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) open = false;
+    HandleSdlEvent(e);
+    if (feedInput) Input::HandleSdlEvent(e);
+  }
+  return open;
+}
+
+std::string Graphics::LastError() {
+  return SDL_GetError();
 }
 
 void Graphics::HandleSdlEvent(const SDL_Event& e) {

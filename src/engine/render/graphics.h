@@ -11,13 +11,11 @@
 
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
+#include "engine/render/blend_mode.h"
 #include "engine/render/geometry_batch.h"
 #include "engine/render/texture2d.h"
 
 namespace engine {
-
-/// How a draw combines with what is already there.
-enum class BlendMode { Alpha, Additive, Multiply };
 
 /// How Graphics::Init opens the output.
 struct GraphicsConfig {
@@ -105,6 +103,11 @@ class Graphics {
   void Present();
   /// Window events: a resize updates the output size and Screen. Call from the main loop.
   void HandleSdlEvent(const SDL_Event& e);
+  /// Takes every pending window and pointer event (the pointer goes to Input when `feedInput`);
+  /// false once the window was asked to close.
+  bool PumpEvents(bool feedInput);
+  /// Why the last device call failed, in the platform's words.
+  static std::string LastError();
   /// The screen's content is the frame just drawn (the render pipeline sets it).
   void MarkFrameDrawn() { _frameOnBackBuffer = true; }
   /// The screen no longer shows the current frame (a frame whose drawing was skipped); a read redraws it.

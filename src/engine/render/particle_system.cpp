@@ -1,9 +1,12 @@
 #include "engine/render/particle_system.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/platform/random.h"
+#include "engine/render/graphics.h"
 #include "engine/render/render_view.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/graphics.h"
+#include "engine/render/blend_mode.h"
 #include "engine/render/particle_modules.h"
 #include "engine/render/renderer.h"
 

@@ -1,5 +1,7 @@
 #include "engine/render/render_texture.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "engine/platform/debug_log.h"

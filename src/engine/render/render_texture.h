@@ -1,9 +1,9 @@
 // A texture cameras can draw into. Its SDL target texture is made on first
 // use and remade after the renderer changes.
 #pragma once
-#include <SDL.h>
-
 #include <memory>
+
+struct SDL_Texture;
 
 namespace engine {
 

@@ -1,7 +1,10 @@
 #include "engine/render/sprite_renderer.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
+#include "engine/render/graphics.h"
 #include "engine/render/render_view.h"
 #include "engine/scene/node.h"
 

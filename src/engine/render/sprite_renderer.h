@@ -8,9 +8,11 @@
 #include "engine/math/color.h"
 #include "engine/math/matrix4.h"
 #include "engine/math/rect.h"
-#include "engine/render/graphics.h"
+#include "engine/render/blend_mode.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+
+struct SDL_Vertex;
 
 namespace engine {
 

@@ -1,5 +1,6 @@
 #include "engine/render/texture2d.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>

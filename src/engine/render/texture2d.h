@@ -3,8 +3,6 @@
 // engines the game was designed against; the bytes are kept top row first,
 // the order SDL and the image codecs want.
 #pragma once
-#include <SDL.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +10,9 @@
 
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
 
 namespace engine {
 

@@ -1,8 +1,11 @@
 #include "engine/render/trail_renderer.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/graphics.h"
 #include "engine/render/render_view.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"

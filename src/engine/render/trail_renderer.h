@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/math/color.h"
-#include "engine/render/graphics.h"
+#include "engine/render/blend_mode.h"
 #include "engine/render/renderer.h"
 
 namespace engine {

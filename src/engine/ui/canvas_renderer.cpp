@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_pipeline.h"
+#include "engine/render/render_view.h"
 #include "engine/render/texture2d.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_draw_list.h"

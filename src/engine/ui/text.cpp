@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 

@@ -3,11 +3,10 @@
 // Lines break at spaces; a word longer than the width breaks between
 // characters; '\n' always starts a new line.
 #pragma once
-#include <SDL.h>
-
 #include <string>
 #include <vector>
 
+struct SDL_Surface;
 struct _TTF_Font;
 typedef struct _TTF_Font TTF_Font;
 

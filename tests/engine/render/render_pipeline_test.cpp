@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/render_texture.h"
+#include "engine/render/render_view.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_mask.h"
 #include "render_fixture.h"

@@ -1,14 +1,18 @@
 #include "engine/platform/services/desktop_analytics_service.h"
 
+#include "engine/platform/services/json_lines_channel.h"
+
 namespace engine {
 
 DesktopAnalyticsService::DesktopAnalyticsService(JsonLinesChannelConfig channel)
-    : _channel(std::move(channel)) {}
+    : _channel(std::make_unique<JsonLinesChannel>(std::move(channel))) {}
+
+DesktopAnalyticsService::~DesktopAnalyticsService() = default;
 
 void DesktopAnalyticsService::Start() {
   ++_session;
   _lastActivity = std::chrono::steady_clock::now();
-  _channel.Add({{"type", "start"}, {"time", JsonLinesChannel::Timestamp()}, {"session", _session}});
+  _channel->Add({{"type", "start"}, {"time", JsonLinesChannel::Timestamp()}, {"session", _session}});
 }
 
 void DesktopAnalyticsService::TouchSession() {
@@ -23,11 +27,11 @@ void DesktopAnalyticsService::LogEvent(const std::string& name,
   nlohmann::ordered_json params = nlohmann::ordered_json::object();
   for (const AnalyticsParameter& p : parameters)
     std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
-  _channel.Add({{"type", "event"},
-                {"time", JsonLinesChannel::Timestamp()},
-                {"session", _session},
-                {"name", name},
-                {"params", params}});
+  _channel->Add({{"type", "event"},
+                 {"time", JsonLinesChannel::Timestamp()},
+                 {"session", _session},
+                 {"name", name},
+                 {"params", params}});
 }
 
 void DesktopAnalyticsService::SetSessionTimeoutDuration(double seconds) {

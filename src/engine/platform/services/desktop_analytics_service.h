@@ -5,15 +5,19 @@
 // the service starts and after an inactivity longer than the timeout.
 #pragma once
 #include <chrono>
+#include <memory>
 
 #include "engine/platform/services/analytics_service.h"
-#include "engine/platform/services/json_lines_channel.h"
+#include "engine/platform/services/json_lines_channel_config.h"
 
 namespace engine {
+
+class JsonLinesChannel;
 
 class DesktopAnalyticsService : public IAnalyticsService {
  public:
   explicit DesktopAnalyticsService(JsonLinesChannelConfig channel);
+  ~DesktopAnalyticsService() override;
 
   void Start() override;
   void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters = {}) override;
@@ -22,7 +26,7 @@ class DesktopAnalyticsService : public IAnalyticsService {
  private:
   void TouchSession();
 
-  JsonLinesChannel _channel;
+  std::unique_ptr<JsonLinesChannel> _channel;
   double _sessionTimeout = 1800;
   int _session = 0;
   std::chrono::steady_clock::time_point _lastActivity{};

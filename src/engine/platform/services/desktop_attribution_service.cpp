@@ -1,18 +1,21 @@
 #include "engine/platform/services/desktop_attribution_service.h"
 
 #include "engine/platform/debug_log.h"
+#include "engine/platform/services/json_lines_channel.h"
 
 namespace engine {
 
 DesktopAttributionService::DesktopAttributionService(JsonLinesChannelConfig channel)
-    : _channel(std::move(channel)) {}
+    : _channel(std::make_unique<JsonLinesChannel>(std::move(channel))) {}
+
+DesktopAttributionService::~DesktopAttributionService() = default;
 
 void DesktopAttributionService::SetHost(const std::string& host) {
-  _channel.SetUploadUrl(host);
+  _channel->SetUploadUrl(host);
 }
 
 void DesktopAttributionService::Start() {
-  _channel.Add({{"type", "start"}, {"time", JsonLinesChannel::Timestamp()}});
+  _channel->Add({{"type", "start"}, {"time", JsonLinesChannel::Timestamp()}});
 }
 
 void DesktopAttributionService::StartAdRevenueReporting() {
@@ -21,7 +24,7 @@ void DesktopAttributionService::StartAdRevenueReporting() {
 
 void DesktopAttributionService::SendEvent(const std::string& name,
                                           const std::map<std::string, std::string>& values) {
-  _channel.Add(
+  _channel->Add(
       {{"type", "event"}, {"time", JsonLinesChannel::Timestamp()}, {"name", name}, {"values", values}});
 }
 
@@ -31,13 +34,13 @@ void DesktopAttributionService::LogAdRevenue(const AdRevenueRecord& r) {
                       " not recorded: revenue reporting was not started");
     return;
   }
-  _channel.Add({{"type", "adRevenue"},
-                {"time", JsonLinesChannel::Timestamp()},
-                {"network", r.networkName},
-                {"mediation", r.mediationNetwork},
-                {"revenue", r.revenue},
-                {"currency", r.currency},
-                {"extra", r.extra}});
+  _channel->Add({{"type", "adRevenue"},
+                 {"time", JsonLinesChannel::Timestamp()},
+                 {"network", r.networkName},
+                 {"mediation", r.mediationNetwork},
+                 {"revenue", r.revenue},
+                 {"currency", r.currency},
+                 {"extra", r.extra}});
 }
 
 }  // namespace engine

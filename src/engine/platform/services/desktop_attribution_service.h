@@ -3,14 +3,19 @@
 // ({"type":"event","time","name","values":{...}} and {"type":"adRevenue",
 // ...}), and, once a host address is set, also go out in batched HTTP posts.
 #pragma once
+#include <memory>
+
 #include "engine/platform/services/attribution_service.h"
-#include "engine/platform/services/json_lines_channel.h"
+#include "engine/platform/services/json_lines_channel_config.h"
 
 namespace engine {
+
+class JsonLinesChannel;
 
 class DesktopAttributionService : public IAttributionService {
  public:
   explicit DesktopAttributionService(JsonLinesChannelConfig channel);
+  ~DesktopAttributionService() override;
 
   void SetHost(const std::string& host) override;
   void Start() override;
@@ -19,7 +24,7 @@ class DesktopAttributionService : public IAttributionService {
   void LogAdRevenue(const AdRevenueRecord& record) override;
 
  private:
-  JsonLinesChannel _channel;
+  std::unique_ptr<JsonLinesChannel> _channel;
   bool _revenueStarted = false;
 };
 
