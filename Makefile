@@ -10,7 +10,7 @@ ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: run test test-asan bench bench-check assets contact-sheet build setup configure fuzz format format-check clean
+.PHONY: run test test-asan bench bench-check assets contact-sheet build setup configure fuzz fuzz-long monkey monkey-asan crash-test format format-check clean
 
 setup:
 	@scripts/setup
@@ -67,6 +67,32 @@ fuzz: setup
 	  build-fuzz/$$t -max_total_time=$${FUZZ_SECONDS:-60} -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
 	    -print_final_stats=1 build-fuzz/corpus/$$t $$seeds; \
 	done
+
+# Seeded random input through every screen, killed and restarted, rules checked every frame (not part of
+# make test). MONKEY_SECONDS (default 60) and MONKEY_SEED (default 1) change it.
+monkey: build
+	@tools/monkey/monkey.py --binary $(BUILD)/salon --seed $${MONKEY_SEED:-1} --seconds $${MONKEY_SECONDS:-60} \
+	  --segment $${MONKEY_SEGMENT:-3000}
+
+# The long form in the sanitizer build: MONKEY_EVENTS input events (default 1,000,000).
+monkey-asan: setup
+	@CC=clang CXX=clang++ cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+	  -DCMAKE_C_FLAGS_DEBUG="-g -O1" -DSALON_SANITIZE=ON -DSALON_WERROR=$(WERROR) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(ASAN_BUILD) -j$(JOBS) --target salon
+	@tools/monkey/monkey.py --binary $(ASAN_BUILD)/salon --seed $${MONKEY_SEED:-1} \
+	  --events $${MONKEY_EVENTS:-1000000} --segment $${MONKEY_SEGMENT:-25000}
+
+# SIGKILL at random moments during saves of the profile, the preferences and a decoration record
+# (CRASH_ROUNDS rounds each, default 1000; not part of make test, which runs a short form).
+crash-test: build
+	@$(BUILD)/salon_crash_test --rounds $${CRASH_ROUNDS:-1000} --seed $${CRASH_SEED:-1}
+
+# every fuzz target for FUZZ_SECONDS (default 1800) with FUZZ_PARALLEL (default 4) at a time, niced so
+# other work on the machine goes on; a summary line per target at the end, logs in build-fuzz/logs/
+fuzz-long: setup
+	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSALON_FUZZ=ON -DSALON_TESTS=OFF >/dev/null
+	@cmake --build build-fuzz -j$(JOBS) --target $(FUZZ_TARGETS)
+	@tools/fuzz/run_all.sh $${FUZZ_SECONDS:-1800} $${FUZZ_PARALLEL:-4} $(FUZZ_TARGETS)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -49,14 +49,23 @@ int main(int argc, char** argv) {
   }
   if (BeginBusiestVisit()) {
     rows.push_back({"busiest visit frame drawing / full-screen copy",
-                    bench::MeasurePaired(DrawVisitFrame, FullScreenCopy, 60), 4.0});
+                    bench::MeasurePaired(DrawVisitFrame, FullScreenCopy, 60), 3.0});
     rows.push_back({"busiest visit frame logic / full-screen copy",
                     bench::MeasurePaired(VisitLogicFrame, FullScreenCopy, 120), 0.05});
   } else {
     std::fprintf(stderr, "salon_bench: the visit benchmark could not start a visit\n");
     return 1;
   }
-  const bool ok = bench::ReportRatios(rows, 0.15);
+  bool ok = bench::ReportRatios(rows, 0.15);
+  // measured from outside: the program started as a player starts it
+  const double startMs = StartToFirstLoadingFrameMs(5);
+  std::printf("%-50s %8.1f ms   goal < 150 ms%s\n", "start to the first loading frame (median of 5)", startMs,
+              startMs < 0 ? "  (no frame shown)" : "");
+  const VisitMemory mem = PeakMemoryOfVisits();
+  std::printf("%-50s %8.1f MB   goal < 200 MB  (%s, %d of 2 visits ended well)\n",
+              "peak memory of a whole visit", mem.peakMb,
+              mem.windowed ? "in a window" : "headless: no X server", mem.scenariosRun);
+  ok = ok && startMs >= 0 && startMs < 150 * 1.15 && mem.peakMb < 200 * 1.15 && mem.scenariosRun == 2;
   benchmark::Shutdown();
   engine::Debug::SetEcho(true);
   return check && !ok ? 1 : 0;

@@ -29,3 +29,15 @@ bool BeginBusiestVisit();
 void DrawVisitFrame();
 /// Runs one frame of the visit's logic with the finger held and moving (drawing off).
 void VisitLogicFrame();
+
+/// Median time from starting the program to its first loading frame drawn and on screen, milliseconds
+/// (-1 when it never showed one).
+double StartToFirstLoadingFrameMs(int runs);
+struct VisitMemory {
+  double peakMb = 0;
+  bool windowed = false;  // in a window of an X server of its own, else headless
+  int scenariosRun = 0;   // of the two whole visits, those that ended well
+};
+/// Peak resident memory of the program through a whole visit of every tool, and through a visit that
+/// ends in a photo.
+VisitMemory PeakMemoryOfVisits();

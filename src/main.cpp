@@ -3,6 +3,7 @@
 //         [--seed N] [--realtime] [--assets DIR] [--frames N] [--size WxH]
 //         [--remote-config URL] [--analytics-url URL] [--offline] [--demo]
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "app/boot.h"
 #include "app/command_line.h"
 #include "app/fresh_data.h"
+#include "app/monkey_watch.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/frame_loop.h"
 #include "engine/input/input.h"
@@ -26,6 +28,7 @@
 #include "engine/render/render_pipeline.h"
 #include "engine/render/texture2d.h"
 #include "engine/resources/resources.h"
+#include "engine/scenario/monkey_input.h"
 #include "engine/scenario/scenario.h"
 #include "engine/scenario/scenario_runner.h"
 #include "engine/storage/data_folder_lock.h"
@@ -100,6 +103,15 @@ int main(int argc, char** argv) {
   }
   if (cl.freshData) RemoveGameData(data);  // the game's own files only; the lock just taken stays
   RemoveStaleTemporaries(data);
+  if (cl.monkeyEvents > 0) {
+    // a killed run before this one must have left files the game can read
+    std::string bad = MonkeyWatch::CheckStoredData(data);
+    if (!bad.empty()) {
+      std::fprintf(stderr, "salon: monkey: seed %llu: at start: %s\n",
+                   static_cast<unsigned long long>(cl.seed), bad.c_str());
+      return 1;
+    }
+  }
   Debug::SetLogFile(data + "/log.txt");
   Random::InitState(cl.seed);
   Resources::SetRoot(cl.assets.empty() ? DefaultAssetDir(argv[0]) : cl.assets);
@@ -133,6 +145,13 @@ int main(int argc, char** argv) {
         NodeScreenPoint);
   }
 
+  std::unique_ptr<MonkeyInput> monkey;
+  MonkeyWatch watch;
+  std::string broken;
+  if (cl.monkeyEvents > 0)
+    monkey = std::make_unique<MonkeyInput>(cl.seed, Screen::width(), Screen::height(),
+                                           [] { return MonkeyInput::InteractableControls(NodeScreenPoint); });
+
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
   bool fixedStep = cl.headless && !cl.realtime;
@@ -153,7 +172,23 @@ int main(int argc, char** argv) {
       slowestFrame = frames;
     }
     ++frames;
+    if (frames == 1 && cl.firstFrameMark) {
+      Graphics::Get().SyncNow();  // on screen, not only queued
+      std::printf("first frame\n");
+      std::fflush(stdout);
+    }
     if (runner && !runner->Tick()) running = false;
+    if (monkey) {
+      broken = watch.Check(monkey->fingerDown());
+      if (!broken.empty()) running = false;
+      if (monkey->events() >= cl.monkeyEvents) running = false;
+      if (running) monkey->Tick();
+      // headless frames draw only when read: draw some so the drawing code is under the random input too
+      if (cl.headless && frames % 30 == 0) {
+        RenderPipeline::Get().DrawFrame();
+        Graphics::Get().SyncNow();
+      }
+    }
     if (!runner && cl.frames > 0 && frames >= cl.frames) running = false;
     if (!fixedStep) {
       // pace to the target frame rate when vsync does not
@@ -174,6 +209,28 @@ int main(int argc, char** argv) {
     std::printf("scenario %s: %zu failed, %ld frames\n", cl.scenario.c_str(), runner->failures().size(),
                 frames);
     std::printf("slowest frame: %.1f ms (frame %ld)\n", slowestMs, slowestFrame);
+  }
+  if (monkey) {
+    const auto& n = monkey->counts();
+    std::printf(
+        "monkey: seed %llu: %llu events (taps %llu, controls %llu, rubs %llu, swipes %llu, long presses "
+        "%llu, "
+        "waits %llu), %ld frames, most bubbles %d, slowest frame %.1f ms\n",
+        static_cast<unsigned long long>(cl.seed), static_cast<unsigned long long>(monkey->events()),
+        static_cast<unsigned long long>(n.taps), static_cast<unsigned long long>(n.controls),
+        static_cast<unsigned long long>(n.rubs), static_cast<unsigned long long>(n.swipes),
+        static_cast<unsigned long long>(n.longPresses), static_cast<unsigned long long>(n.waits), frames,
+        watch.mostBubbles(), slowestMs);
+    if (!broken.empty()) {
+      std::fprintf(stderr, "salon: monkey: seed %llu: frame %ld, event %llu (%s): %s\n",
+                   static_cast<unsigned long long>(cl.seed), frames,
+                   static_cast<unsigned long long>(monkey->events()), monkey->gesture().c_str(),
+                   broken.c_str());
+      code = 1;
+    } else if (cl.monkeyKill) {
+      std::fflush(nullptr);
+      std::raise(SIGKILL);  // a restart as the player's phone does it: no shutdown, no last save
+    }
   }
   ShutdownGame();
   Lifetime::StopAll();  // the preferences the last frame and the shutdown set, then audio and graphics

@@ -17,6 +17,10 @@ const char* CommandLineUsage() {
          "  --realtime              headless frames follow the real clock instead of 1/60 s steps\n"
          "  --draw-every-frame      headless: draw every frame, not only those a shot reads\n"
          "  --frames N              stop after N frames (without a scenario)\n"
+         "  --monkey N              play N random input events (seeded by --seed), checking the game's\n"
+         "                          rules every frame; exit 1 when one breaks\n"
+         "  --monkey-kill           end the --monkey run with SIGKILL instead of a clean exit\n"
+         "  --first-frame-mark      print \"first frame\" once the first frame is on screen\n"
          "  --size WxH              output size in pixels\n"
          "  --assets DIR            asset folder (default: assets beside the program)\n"
          "  --remote-config URL     fetch remote configuration over HTTP\n"
@@ -79,6 +83,10 @@ bool ParseCommandLine(int argc, char** argv, CommandLine* o, std::string* error)
       o->offline = true;
     else if (a == "--demo")
       o->demo = true;
+    else if (a == "--first-frame-mark")
+      o->firstFrameMark = true;
+    else if (a == "--monkey-kill")
+      o->monkeyKill = true;
     else if (a == "--scenario") {
       if (!value(&o->scenario)) return false;
     } else if (a == "--out") {
@@ -101,6 +109,9 @@ bool ParseCommandLine(int argc, char** argv, CommandLine* o, std::string* error)
     } else if (a == "--seed") {
       if (!number(UINT64_MAX, &n)) return false;
       o->seed = n;
+    } else if (a == "--monkey") {
+      if (!number(UINT64_MAX, &n)) return false;
+      o->monkeyEvents = n;
     } else if (a == "--frames") {
       if (!number(LONG_MAX, &n)) return false;
       o->frames = static_cast<long>(n);
@@ -122,6 +133,14 @@ bool ParseCommandLine(int argc, char** argv, CommandLine* o, std::string* error)
   }
   if (o->freshData && o->dataDir.empty()) {
     *error = "--fresh-data needs --data-dir (it removes the game's files from that folder)";
+    return false;
+  }
+  if (o->monkeyEvents > 0 && !o->scenario.empty()) {
+    *error = "--monkey and --scenario cannot run together";
+    return false;
+  }
+  if (o->monkeyKill && o->monkeyEvents == 0) {
+    *error = "--monkey-kill needs --monkey N";
     return false;
   }
   return true;

@@ -16,6 +16,11 @@ struct CommandLine {
   std::string scenario, outDir = "shots", dataDir, assets, remoteConfigUrl, analyticsUrl;
   std::uint64_t seed = 1;
   long frames = 0;
+  /// Soak run: this many random input events (0: none), then a clean exit, or a SIGKILL with monkeyKill.
+  std::uint64_t monkeyEvents = 0;
+  bool monkeyKill = false;
+  /// Writes "first frame" to standard output once the first frame is on screen (start-up timing).
+  bool firstFrameMark = false;
   int width = 0, height = 0;
   /// "KEY=VALUE" overrides of build settings for this run.
   std::vector<std::string> settings;

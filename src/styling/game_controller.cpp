@@ -201,7 +201,12 @@ void GameController::Start() {
 }
 
 void GameController::Update() {
-  if (!_isStart) return;
+  if (!_isStart) {
+    // the visit stopped under a held finger (the photo, home, the next customer): end that press now,
+    // or its looping tool sound and the finger follower stay on until some later release
+    if (_pressAccepted) TouchUp();
+    return;
+  }
   if (Input::GetMouseButtonDown(0)) TouchDown();
   if (Input::GetMouseButtonUp(0))
     TouchUp();
@@ -363,7 +368,8 @@ void GameController::TouchDown() {
       FaceRandomHold();
       break;
   }
-  PlaySound(ToolSound(_typeChoice));
+  _pressSound = ToolSound(_typeChoice);
+  PlaySound(_pressSound.c_str());
   if (_typeChoice == ITEM_TYPE::comb && CombVersion() != 0) {
     _combTimeTracking = 0;
     Camera* cam = Camera::main();
@@ -441,7 +447,9 @@ void GameController::ReleaseTool() {
     DropAccessory();
     return;
   }
-  StopSound(ToolSound(tool));
+  // the sound this press started: a page turn during the press may have put the tool down already
+  StopSound(_pressSound.empty() ? ToolSound(tool) : _pressSound.c_str());
+  _pressSound.clear();
   std::vector<Ref<HairController>> none;
   std::vector<Ref<HairController>>& hair = character ? character->hairList : none;
   switch (tool) {

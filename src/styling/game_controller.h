@@ -142,6 +142,8 @@ class GameController : public VisitState {
 
   /// The current press passed the touch-down's control test; its release runs the touch-up wherever it is.
   bool _pressAccepted = false;
+  /// The looping sound the press started; its release stops that one even if the tool changed meanwhile.
+  std::string _pressSound;
   engine::TweenPtr _bgTween;
   engine::SequencePtr _swayRoot, _swayHead;
 };

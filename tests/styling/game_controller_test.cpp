@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include "core/define.h"
+#include "engine/audio/audio_backend.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/node.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_fixture.h"
+#include "kit/audio_manager.h"
 
 using namespace engine;
 
@@ -139,6 +143,40 @@ TEST_F(GameControllerTest, ReleaseOverAControlStillEndsThePress) {
   EXPECT_FALSE(gc->_isTouch);
   EXPECT_FALSE(gc->_mouseObject->activeSelf());
   EXPECT_TRUE(gc->itemUsed[0]);
+}
+
+TEST_F(GameControllerTest, AVisitStoppingUnderAHeldFingerEndsThePress) {
+  gc->_typeChoice = ITEM_TYPE::shampoo;
+  PressAt(0, 2);
+  ASSERT_TRUE(gc->_isTouch);
+  gc->SetIsStart(false);  // the photo's focus, home or the next customer while the finger is down
+  Frames(1);
+  EXPECT_FALSE(gc->_isTouch);
+  EXPECT_FALSE(gc->_mouseObject->activeSelf());
+  EXPECT_TRUE(gc->itemUsed[0]) << "the press ran its touch-up";
+  Release();
+  gc->SetIsStart(true);
+  Frames(1);
+  EXPECT_FALSE(gc->_isTouch);
+}
+
+TEST_F(GameControllerTest, TheReleaseStopsThePressSoundEvenWhenTheToolWasPutDownMeanwhile) {
+  if (Resources::root() != SALON_ASSET_DIR) Resources::SetRoot(SALON_ASSET_DIR);
+  Audio::SetBackend(std::make_shared<NullAudioBackend>());
+  AudioManager* audio = Node::Create("AudioManager")->AddComponent<AudioManager>();
+  Frames(1);
+  auto braidLoops = [&] {
+    for (const Sound& s : audio->soundList)
+      if (s.name == "Braid") return s.source && s.source->loop && s.source->isPlaying();
+    ADD_FAILURE() << "no Braid sound in the table";
+    return false;
+  };
+  gc->_typeChoice = ITEM_TYPE::xoan_1;
+  PressAt(0, 2);
+  ASSERT_TRUE(braidLoops());
+  gc->_typeChoice = ITEM_TYPE::NULL_;  // a drag onto the picker turned the page under the finger
+  Release();
+  EXPECT_FALSE(braidLoops());
 }
 
 TEST_F(GameControllerTest, PressThatBeganOverAControlStaysIgnored) {
