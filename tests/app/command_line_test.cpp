@@ -44,6 +44,10 @@ TEST(CommandLineTest, NumbersAreTakenWholeOrRefused) {
       {{"--seed", "12abc"}, "--seed needs a whole number from 0 to 18446744073709551615, not '12abc'"},
       {{"--frames", "99999999999999999999"},
        "--frames needs a whole number from 0 to 9223372036854775807, not '99999999999999999999'"},
+      // a soak run is random input or a scenario, never both; a kill needs a run to end
+      {{"--monkey", "100", "--scenario", "s.txt"}, "--monkey and --scenario cannot run together"},
+      {{"--monkey-kill", "--seed", "3"}, "--monkey-kill needs --monkey N"},
+      {{"--monkey", "1e6"}, "--monkey needs a whole number from 0 to 18446744073709551615, not '1e6'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args[1].substr(0, 30));
