@@ -59,7 +59,11 @@ std::string MonkeyWatch::Check(bool fingerDown) {
     return "the photo score is " + std::to_string(gc->pictureScore) + ", outside 50..200";
 
   const auto customers = ActiveInScenes<CharController>();
-  if (customers.size() > 1) return std::to_string(customers.size()) + " customers in the chair";
+  if (customers.size() > 1) {
+    std::string where;
+    for (CharController* c : customers) where += " " + c->node()->Path();
+    return std::to_string(customers.size()) + " customers in the chair:" + where;
+  }
   for (CharController* c : customers) {
     if (!c->bubbleHolder) continue;
     int bubbles = 0;

@@ -240,6 +240,12 @@ void GameController::Init(int id, bool isReplay) {
     SDKManager::AddTrackingEvent("start_level_00" + std::to_string(id + 1));
   }
   charIDChoice = id;
+  // a visit begun while a customer still sits (the selfie view's shot during a roster visit): she
+  // leaves first, or two customers would share the chair
+  if (Node* seated = characterNode.Get()) {
+    Debug::Log("A new visit begins while a customer is seated: she leaves first");
+    Node::Destroy(seated);
+  }
   characterNode = nullptr;
   character = nullptr;
   if (characterHolder) {

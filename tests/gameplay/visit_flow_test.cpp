@@ -47,6 +47,18 @@ class VisitFlowTest : public GameBootTest {
   PageSwiper* picker = nullptr;
 };
 
+TEST_F(VisitFlowTest, AVisitBegunWhileACustomerSitsSeatsOnlyTheNewOne) {
+  StartVisit(18);
+  CharController* first = gc->character;
+  ASSERT_TRUE(first);
+  gc->Init(GameController::kSelfieId, false);  // the selfie view's shot while she is in the chair
+  Run(0.1f);
+  const auto seated = gc->characterHolder->GetComponentsInChildren<CharController>();
+  ASSERT_EQ(seated.size(), 1u);
+  EXPECT_EQ(seated[0], gc->character);
+  EXPECT_EQ(gc->charIDChoice, GameController::kSelfieId);
+}
+
 TEST_F(VisitFlowTest, BackFromThePhotoPutsTheBackgroundOnPageOneWithThePicker) {
   StartVisit(0);
   EXPECT_FLOAT_EQ(BgX(), 10.5f);
