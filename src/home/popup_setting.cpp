@@ -3,7 +3,10 @@
 #include "core/configs.h"
 #include "core/data_manager.h"
 #include "core/user_data.h"
+#include "engine/time/routine_waits.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/vertical_layout_group.h"
 #include "kit/audio_manager.h"
 #include "kit/game_shell.h"
 #include "services/sdk_manager.h"
@@ -24,6 +27,18 @@ void PopupSetting::OnShow() {
   Popup::OnShow();
   ShowMusic();
   ShowSound();
+  ResizePopup();
+}
+
+void PopupSetting::ResizePopup() {
+  StartRoutine(ResizeAtEndOfFrame());
+}
+
+Routine PopupSetting::ResizeAtEndOfFrame() {
+  co_await WaitForEndOfFrame{};
+  RectTransform* rows = verticleGroup ? RectTransform::Of(verticleGroup->node()) : nullptr;
+  if (!rows || !_rectPopup) co_return;
+  _rectPopup->SetSizeDelta({_rectPopup->sizeDelta().x, rows->rect().height + kPanelMargin});
 }
 
 void PopupSetting::ShowMusic() {

@@ -7,6 +7,7 @@
 #include "core/data_manager.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "kit/audio_manager.h"
 
 using namespace engine;
@@ -73,6 +74,22 @@ TEST_F(PopupSettingTest, ThemeButtonTakesFestiveThemesToTheDefaultAndTheDefaultT
     EXPECT_EQ(gm()->DataManager->ThemeType(), static_cast<int>(c.to));
     EXPECT_EQ(EventCount(c.event), before + 1);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PopupSettingTest, ThePanelFitsTheRowsShown) {
+  RectTransform* panel = popup->_rectPopup;
+  ASSERT_NE(panel, nullptr);
+  // header room 170, music 150, sound 150, theme button 180, two gaps of 30, and the margin
+  EXPECT_FLOAT_EQ(panel->rect().height, 170 + 150 + 30 + 150 + 30 + 180 + PopupSetting::kPanelMargin);
+  popup->imgSound->node()->parent()->SetActive(false);  // a build without the sound row
+  popup->ResizePopup();
+  EXPECT_FLOAT_EQ(panel->rect().height, 170 + 150 + 30 + 150 + 30 + 180 + PopupSetting::kPanelMargin);
+  Frames(1);  // fitted once the frame's layout is done
+  EXPECT_FLOAT_EQ(panel->rect().height, 170 + 150 + 30 + 180 + PopupSetting::kPanelMargin);
 }
 
 }  // namespace
