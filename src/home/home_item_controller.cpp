@@ -8,6 +8,7 @@
 #include "core/user_data.h"
 #include "engine/platform/debug_log.h"
 #include "engine/scene/node.h"
+#include "engine/time/game_clock.h"
 #include "engine/time/tweens.h"
 #include "engine/ui/image.h"
 #include "home/home_ui_controller.h"
@@ -46,7 +47,23 @@ void HomeItemController::OnDestroy() {
 }
 
 void HomeItemController::ShowHolder(bool on) {
+  if (on) ComposeNow();
   if (itemHolder) itemHolder->SetActive(on);
+}
+
+void HomeItemController::ComposeNow() {
+  if (!compose) return;
+  auto run = std::move(compose);
+  compose = nullptr;
+  run();
+}
+
+void HomeItemController::Update() {
+  // cards not shown yet are composed one a frame, so their layers' pictures are let go soon after boot
+  static long lastFrame = -1;
+  if (!compose || lastFrame == Time::frameCount()) return;
+  lastFrame = Time::frameCount();
+  ComposeNow();
 }
 
 void HomeItemController::Init() {

@@ -37,6 +37,9 @@ class HomeItemController : public engine::Component {
   /// The face picture of an expression at the roster's size; unset: the salon's full-size picture.
   std::function<std::shared_ptr<engine::Sprite>(int expression)> faceArt;
   engine::Image* clothes = nullptr;
+  /// Draws the window's layers into one picture per face (see BuildPortrait); run once, when the card is
+  /// first shown or, one card a frame, in the background.
+  std::function<void()> compose;
   engine::Node* _newImage = nullptr;
   /// The visible content, shown only while the portrait is inside the viewport.
   engine::Node* itemHolder = nullptr;
@@ -72,8 +75,10 @@ class HomeItemController : public engine::Component {
   void ShowHolder(bool on);
 
   void OnEnable() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
   void SetFace(int expression);
+  void ComposeNow();
 };

@@ -17,6 +17,8 @@
 #include "engine/scene/node.h"
 #include "engine/storage/json_limits.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
@@ -98,11 +100,16 @@ std::shared_ptr<Sprite> Shrunk(const Sprite& full, float f) {
   return sprite;
 }
 
-// A portrait picture at the roster's size, decoded once and kept (the salon loads its own full-size copy).
-std::shared_ptr<Sprite> PortraitArt(const std::string& path) {
+std::map<std::string, std::shared_ptr<Sprite>>& MadePortraitArt() {
   static auto* made = new std::map<std::string, std::shared_ptr<Sprite>>();  // outlives static teardown
+  return *made;
+}
+
+// A portrait picture at the roster's size, decoded once and kept until its card is composed (the salon loads
+// its own full-size copy).
+std::shared_ptr<Sprite> PortraitArt(const std::string& path) {
   if (path.empty()) return nullptr;
-  auto& slot = (*made)[path];
+  auto& slot = MadePortraitArt()[path];
   if (slot) return slot;
   auto file = Resources::Resolve(path, {".png"});
   auto full = file ? Sprite::LoadFromFile(*file) : nullptr;
@@ -272,6 +279,41 @@ void BuildCustomerLayers(Node* window, Vector2 inner, const PortraitStyle& style
   BuildFrontLayer(window, look.front, face, s);
 }
 
+constexpr int kFaceNormal = 0, kFaceWink = 5;
+
+// The window's layers drawn once into one picture per face (open eyes, wink): the roster then draws a single
+// quad per card, with no clip of its own, and the layers' pictures are let go.
+void ComposeWindow(HomeItemController* item, Node* window, std::vector<std::string> art) {
+  auto* view = window->GetComponent<Image>();
+  const Rect r = RectTransform::Of(window)->rect();
+  const Canvas* canvas = window->GetComponentInParent<Canvas>();
+  const float scale = canvas && canvas->rootCanvas() ? canvas->rootCanvas()->scaleFactor() : 1.f;
+  const int w = static_cast<int>(std::ceil(r.width * scale)),
+            h = static_cast<int>(std::ceil(r.height * scale));
+  std::shared_ptr<Sprite> faces[2];
+  for (int i = 0; i < 2; ++i) {
+    if (item->faceArt)
+      if (auto face = item->faceArt(i == 0 ? kFaceNormal : kFaceWink)) item->faceImg->SetSprite(face);
+    const std::string faceName = item->faceImg->sprite() ? item->faceImg->sprite()->name : "portrait";
+    auto tex = CanvasRenderer::RenderToTexture(window, w, h);
+    if (!tex) return;  // no renderer: the layers stay as they are
+    tex->name = faceName + " (composed)";
+    tex->isReadable = false;
+    faces[i] = Sprite::Create(tex, {}, {0.5f, 0.5f}, tex->width() * 100.f / r.width, {}, faceName);
+  }
+  // the layers' pictures go now, not at the end of the frame: several cards may be composed in one frame
+  for (Image* layer : window->GetComponentsInChildren<Image>(true))
+    if (layer != view) layer->SetSprite(nullptr);
+  for (int i = window->childCount() - 1; i >= 0; --i) Node::Destroy(window->GetChild(i));
+  if (auto* mask = window->GetComponent<RectMask2D>()) Node::Destroy(mask);
+  view->SetColor(Color::white());
+  view->SetSprite(faces[0]);
+  item->faceImg = view;
+  item->clothes = nullptr;
+  item->faceArt = [faces](int expression) { return expression == kFaceWink ? faces[1] : faces[0]; };
+  for (const std::string& path : art) MadePortraitArt().erase(path);
+}
+
 void BuildSelfieLayers(Node* window, Vector2 inner) {
   const float w = inner.x * 0.84f;
   MakeImage("StockFace", window, "UI/Selfie/stockFace", Anchor::Center, {0, inner.y * 0.1f}, {w, w});
@@ -359,6 +401,13 @@ HomeItemController* BuildPortrait(Node* parent, int faceId, const PortraitStyle&
   } else {
     look = ReadLook(faceId);
     BuildCustomerLayers(window->node(), inner, style, faceId, item, look);
+    std::vector<std::string> art = {look.back,
+                                    look.front,
+                                    look.clothes,
+                                    look.body,
+                                    GameReference::FacePath(faceId, kFaceNormal),
+                                    GameReference::FacePath(faceId, kFaceWink)};
+    item->compose = [item, win = window->node(), art] { ComposeWindow(item, win, art); };
   }
   RoundWindow(holder, inner, style);
 

@@ -2,7 +2,9 @@
 // file: the flat back layer (back hair, eyes, neck), the clothes, the face
 // (swapped for the wink) and the front hair, clipped to the card's window,
 // with a name tag, a twinkling star and the "new" badge. The selfie card
-// shows the stock face under a camera mark.
+// shows the stock face under a camera mark. Once a card is first shown (or
+// soon after, one card a frame) its window is drawn into one picture per
+// face and the layers and their pictures are let go.
 #pragma once
 #include <string>
 

@@ -3,8 +3,11 @@
 #include "home/home_item_controller.h"
 
 #include "app/game_boot_fixture.h"
+#include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture2d.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_quad.h"
 #include "home/home_layout_builder.h"
@@ -121,6 +124,7 @@ namespace {
 // Every portrait as a player sees it: the body under the clothes, hair ends that stop inside the window, and
 // a name tag whose round ends come whole from the art (a pill cut across its height shows a step).
 TEST_F(HomeItemControllerTest, PortraitsShowTheBodyEndTheHairInsideAndKeepTheNameTagWhole) {
+  Graphics::Get().Shutdown();  // without a renderer the layers stay as built (none are composed)
   ASSERT_TRUE(BootToHome());
   for (HomeItemController* item : home()->itemHomeList) {
     if (item->faceId == HomeItemController::kSelfieId) continue;
@@ -148,6 +152,50 @@ TEST_F(HomeItemControllerTest, PortraitsShowTheBodyEndTheHairInsideAndKeepTheNam
       EXPECT_GT(h, 0.f);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// With a renderer, each card's window becomes one picture per face once the card has been shown (or soon
+// after, one card a frame): no layers, no clip of its own, and the wink swaps the whole picture.
+TEST_F(HomeItemControllerTest, PortraitWindowsAreComposedIntoOnePicturePerFace) {
+  GraphicsConfig cfg;
+  cfg.headless = true;
+  cfg.width = 1080;
+  cfg.height = 1920;
+  if (!Graphics::Get().Init(cfg)) GTEST_SKIP() << "no headless renderer";
+  ASSERT_TRUE(BootToHome());
+  Frames(static_cast<int>(home()->itemHomeList.size()));
+  for (HomeItemController* item : home()->itemHomeList) {
+    if (item->faceId == HomeItemController::kSelfieId) continue;
+    SCOPED_TRACE(item->faceId);
+    Node* window = item->itemHolder->FindChild("Window");
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(item->compose);
+    EXPECT_EQ(window->childCount(), 0);
+    EXPECT_EQ(window->GetComponent<RectMask2D>(), nullptr);
+    ASSERT_EQ(item->faceImg, window->GetComponent<Image>());
+    EXPECT_EQ(item->clothes, nullptr);
+    auto open = item->faceArt(0), wink = item->faceArt(5);
+    ASSERT_TRUE(open && wink);
+    EXPECT_NE(open->texture, wink->texture);
+    const std::string head =
+        "head" + std::string(item->faceId < 9 ? "0" : "") + std::to_string(item->faceId + 1);
+    EXPECT_EQ(open->name, head + "_a");
+    EXPECT_EQ(wink->name, head + "_aa");
+    // drawn at the window's size on this 1080-wide screen
+    const Rect r = RectTransform::Of(window)->rect();
+    EXPECT_NEAR(open->texture->width(), r.width, 1.f);
+    EXPECT_NEAR(open->texture->height(), r.height, 1.f);
+  }
+  HomeItemController* lupra = Portrait(4);
+  lupra->Wink(lupra->faceId);
+  Frames(1);
+  Run(8.55f);
+  EXPECT_EQ(lupra->faceImg->sprite()->name, "head05_aa");
+  Graphics::Get().Shutdown();
 }
 
 }  // namespace

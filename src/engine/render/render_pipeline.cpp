@@ -51,9 +51,20 @@ void RenderPipeline::SetBatchSource(std::function<void(const Camera&, std::vecto
 }
 
 void RenderPipeline::DrawWithBatches(const RenderView& view, const Camera& cam,
-                                     const std::vector<Renderer*>& sorted) {
+                                     const std::vector<Renderer*>& all) {
+  // Whatever is drawn before the last renderer that paints the whole view opaquely cannot show.
+  size_t first = all.size();
+  while (first > 0 && !all[first - 1]->CoversView(view)) --first;
+  const Renderer* cover = first > 0 ? all[first - 1] : nullptr;
+  const std::vector<Renderer*> sorted(all.begin() + static_cast<std::ptrdiff_t>(cover ? first - 1 : 0),
+                                      all.end());
   std::vector<Batch> batches;
   if (_batchSource) _batchSource(cam, batches);
+  if (cover) {
+    const int layer = cover->sortingLayerID(), order = cover->sortingOrder;
+    std::erase_if(
+        batches, [&](const Batch& b) { return !(layer < b.layer || (layer == b.layer && order < b.order)); });
+  }
   if (batches.empty()) {
     DrawSorted(view, cam, sorted);
     return;

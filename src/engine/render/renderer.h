@@ -40,6 +40,9 @@ class Renderer : public Component {
 
   /// Draws for one camera. Called by the render pipeline only, with the target already set.
   virtual void Draw(const RenderView& view) = 0;
+  /// True when this renderer's drawing paints every pixel of the view with opaque colour, so what is drawn
+  /// before it cannot show (the pipeline skips it).
+  virtual bool CoversView(const RenderView&) const { return false; }
 
   /// Every renderer alive, enabled or not, in creation order (the pipeline filters).
   static const std::vector<Renderer*>& All();

@@ -137,7 +137,7 @@ const std::vector<Rect>& Sprite::OpaqueStrips() const {
   StripCache& c = _strips;
   if (c.valid && c.texture == texture.get() && texture && c.version == texture->version() && c.rect == rect)
     return c.rects;
-  c = StripCache{texture.get(), texture ? texture->version() : 0, rect, true, {}};
+  c = StripCache{texture.get(), texture ? texture->version() : 0, rect, true, {}, false};
   if (!texture) return c.rects;
   const int x0 = std::clamp(static_cast<int>(rect.x), 0, texture->width());
   const int y0 = std::clamp(static_cast<int>(rect.y), 0, texture->height());
@@ -146,15 +146,19 @@ const std::vector<Rect>& Sprite::OpaqueStrips() const {
   // Alpha extent of each row (y up from the rect's bottom), widened by a pixel for filtering.
   std::vector<std::pair<int, int>> rows(static_cast<size_t>(h), {w, -1});
   const auto& px = texture->rawData();
+  bool opaque = w > 0 && h > 0;
   for (int y = 0; y < h; ++y) {
     const size_t rowStart =
         (static_cast<size_t>(texture->height() - 1 - (y0 + y)) * texture->width() + x0) * 4;
     int lo = w, hi = -1;
-    for (int x = 0; x < w; ++x)
-      if (px[rowStart + x * 4 + 3] > 0) {
+    for (int x = 0; x < w; ++x) {
+      const uint8_t a = px[rowStart + x * 4 + 3];
+      opaque = opaque && a == 255;
+      if (a > 0) {
         lo = std::min(lo, x);
         hi = x;
       }
+    }
     if (hi >= 0) rows[y] = {std::max(0, lo - 1), std::min(w - 1, hi + 1)};
   }
   // A row next to a visible row is visible too (filtering reaches it).
@@ -185,7 +189,17 @@ const std::vector<Rect>& Sprite::OpaqueStrips() const {
     else
       c.rects.push_back(r);
   }
+  c.opaque = opaque && w == static_cast<int>(rect.width) && h == static_cast<int>(rect.height);
   return c.rects;
+}
+
+bool Sprite::IsOpaque() const {
+  const StripCache& c = _strips;
+  if (c.valid && c.texture == texture.get() && texture && c.version == texture->version() && c.rect == rect)
+    return c.opaque;
+  if (!texture || !texture->hasCpuPixels()) return false;
+  OpaqueStrips();
+  return _strips.opaque;
 }
 
 void Sprite::SetTiles(int columns, int rows) {

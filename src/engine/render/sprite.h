@@ -64,6 +64,9 @@ struct Sprite {
   /// some alpha, plus a one-pixel margin for filtering. Drawing only these skips the transparent margins of
   /// strand-like art. Cached until the texture is applied again or the rect changes.
   const std::vector<Rect>& OpaqueStrips() const;
+  /// True when every pixel of the rect is fully opaque. Known from the pixels read for OpaqueStrips (read now
+  /// when the CPU copy is still there); false when it cannot be known.
+  bool IsOpaque() const;
 
  private:
   struct StripCache {
@@ -72,6 +75,7 @@ struct Sprite {
     Rect rect;
     bool valid = false;
     std::vector<Rect> rects;
+    bool opaque = false;
   };
   std::vector<std::shared_ptr<Sprite>> _tiles;
   mutable StripCache _strips;

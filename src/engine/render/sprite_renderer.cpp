@@ -38,6 +38,38 @@ Vector2 SpriteRenderer::drawnSize() const {
   return sprite->size();
 }
 
+bool SpriteRenderer::CoversView(const RenderView& view) const {
+  if (!sprite || !sprite->texture || color.a < 1 || blendMode != BlendMode::Alpha ||
+      maskInteraction != SpriteMaskInteraction::None || view.viewport.w <= 0 || view.viewport.h <= 0)
+    return false;
+  if (!sprite->IsOpaque()) return false;
+  const Vector2 sz = drawnSize();
+  const float x0 = -sprite->pivot.x * sz.x, y0 = -sprite->pivot.y * sz.y;
+  const Matrix4 m = view.worldToPixel * node()->WorldMatrix();
+  Vector2 q[4];
+  const Vector2 local[4] = {{x0, y0}, {x0 + sz.x, y0}, {x0 + sz.x, y0 + sz.y}, {x0, y0 + sz.y}};
+  for (int i = 0; i < 4; ++i) {
+    const Vector3 p = m.MultiplyPoint(local[i]);
+    q[i] = {p.x, p.y};
+  }
+  // every corner of the viewport on the inner side of all four edges (either winding)
+  const SDL_Rect& v = view.viewport;
+  const Vector2 corners[4] = {{static_cast<float>(v.x), static_cast<float>(v.y)},
+                              {static_cast<float>(v.x + v.w), static_cast<float>(v.y)},
+                              {static_cast<float>(v.x + v.w), static_cast<float>(v.y + v.h)},
+                              {static_cast<float>(v.x), static_cast<float>(v.y + v.h)}};
+  for (int sign : {1, -1}) {
+    bool inside = true;
+    for (int e = 0; e < 4 && inside; ++e) {
+      const Vector2 a = q[e], b = q[(e + 1) % 4];
+      for (const Vector2& c : corners)
+        if (sign * ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) < 0) inside = false;
+    }
+    if (inside) return true;
+  }
+  return false;
+}
+
 Rect SpriteRenderer::worldBounds() const {
   if (!sprite) return {};
   const Vector2 sz = drawnSize();

@@ -40,6 +40,8 @@ class SpriteRenderer : public Renderer {
 
   /// Draws the quad (only its visible strips when the renderer allows) for one camera.
   void Draw(const RenderView& view) override;
+  /// An opaque picture (no tint alpha, plain blending, no mask) whose quad holds the whole viewport.
+  bool CoversView(const RenderView& view) const override;
 
   /// Appends the quad (or the 9 slices) of `s` as triangles in target pixels. `localToPixel` maps local
   /// world units to pixels. `tight` draws only the sprite's OpaqueStrips (same pixels, less fill).

@@ -8,12 +8,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_pipeline.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/render_view.h"
 #include "engine/render/texture2d.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_draw_list.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 
@@ -109,7 +111,52 @@ void AddCameraBatches(const Camera& cam, std::vector<RenderPipeline::Batch>& out
   }
 }
 
+// Pre-order walk of the active subtree: parents are drawn under their children, as on a canvas. The
+// matrices are built down from the root, so a root scaled to nothing (a card zooming in) still draws whole.
+void DrawSubtree(const Node* n, const Matrix4& toPixel) {
+  if (auto* graphic = n->GetComponent<Graphic>(); graphic && graphic->enabled()) {
+    std::vector<UiQuad> quads;
+    graphic->PopulateMesh(quads);
+    for (const UiQuad& q : quads) DrawQuad(q, toPixel, 1);
+  }
+  for (int i = 0; i < n->childCount(); ++i)
+    if (const Node* c = n->GetChild(i); c->activeSelf())
+      DrawSubtree(c, toPixel * Matrix4::TRS(c->localPosition(), c->localRotation(), c->localScale()));
+}
+
 }  // namespace
+
+std::shared_ptr<Texture2D> CanvasRenderer::RenderToTexture(Node* root, int width, int height) {
+  Graphics& g = Graphics::Get();
+  const RectTransform* rt = RectTransform::Of(root);
+  if (!g.ready() || !rt || width <= 0 || height <= 0) return nullptr;
+  // one scratch target, grown as needed: only the picture read back from it is kept
+  static RenderTexture* scratch = nullptr;
+  if (!scratch || scratch->width() < width || scratch->height() < height) {
+    delete scratch;
+    scratch = new RenderTexture(std::max(width, scratch ? scratch->width() : 0),
+                                std::max(height, scratch ? scratch->height() : 0));
+  }
+  SDL_Texture* target = scratch->sdlTexture();
+  if (!target) return nullptr;
+  SDL_Texture* previous = g.renderTarget();
+  g.SetRenderTarget(target);
+  const SDL_Rect area{0, 0, width, height};
+  g.Clear(Color::clear(), &area);
+  // root's rectangle onto the top-left width x height pixels, y down
+  const Rect r = rt->rect();
+  Matrix4 toPixel;
+  toPixel.m[0][0] = static_cast<float>(width) / r.width;
+  toPixel.m[1][1] = -static_cast<float>(height) / r.height;
+  toPixel.m[3][0] = -r.xMin() * toPixel.m[0][0];
+  toPixel.m[3][1] = r.yMax() * static_cast<float>(height) / r.height;
+  g.PushClip(area);
+  DrawSubtree(root, toPixel);
+  g.PopClip();
+  std::vector<uint8_t> pixels = g.ReadTargetPixels(area);
+  g.SetRenderTarget(previous);
+  return Texture2D::FromRgba(width, height, std::move(pixels));
+}
 
 void CanvasRenderer::Register() {
   RenderPipeline::Get().SetCanvasPass(&CanvasRenderer::DrawAll);

@@ -4,8 +4,12 @@
 // draw-list order, clipped by RectMask2D viewports and faded by CanvasGroup
 // alpha.
 #pragma once
+#include <memory>
 
 namespace engine {
+
+class Node;
+class Texture2D;
 
 class CanvasRenderer {
  public:
@@ -13,6 +17,10 @@ class CanvasRenderer {
   static void Register();
   /// Draws the overlay canvases now into the current target; no-op without a renderer.
   static void DrawAll();
+  /// Draws `root` and its active descendants' graphics (in hierarchy order, clips and group fades left out)
+  /// into a new `width` x `height` texture that `root`'s rectangle fills: a still picture of the subtree,
+  /// drawn once instead of every frame. `root` itself may be inactive. Null without a renderer.
+  static std::shared_ptr<Texture2D> RenderToTexture(Node* root, int width, int height);
 };
 
 }  // namespace engine

@@ -300,3 +300,55 @@ TEST_F(RenderPipelineTest, HeadlessDrawsTheScreenOnlyWhenItIsRead) {
   ASSERT_EQ(drawn.size(), 4u);
   EXPECT_EQ(drawn[0], 255) << "drawing every frame draws without a read";
 }
+
+namespace {
+
+// Counts its draws; paints nothing.
+class CountingRenderer : public Renderer {
+ public:
+  void Draw(const RenderView&) override { ++draws; }
+  int draws = 0;
+};
+
+}  // namespace
+
+// A picture that paints the whole view opaquely hides what is drawn before it, so that is skipped; anything
+// it does not cover for sure is still drawn.
+TEST_F(RenderPipelineTest, WhatAnOpaqueFullViewSpriteHidesIsNotDrawn) {
+  auto holed = SolidTexture(220, 220, kBlue);
+  holed->SetPixel(5, 5, Color(0, 0, 1, 0.5f));
+  holed->Apply();
+  struct Case {
+    const char* what;
+    int size;
+    float alpha;
+    float turn;
+    bool holes;
+    bool hidden;
+  };
+  MakeCamera(kBackground);
+  for (Case c : {Case{"opaque, larger than the view", 220, 1, 0, false, true},
+                 Case{"turned a little, still holding the view", 300, 1, 10, false, true},
+                 Case{"smaller than the view", 180, 1, 0, false, false},
+                 Case{"tinted see-through", 220, 0.99f, 0, false, false},
+                 Case{"turned so a corner shows", 220, 1, 30, false, false},
+                 Case{"one pixel half transparent", 220, 1, 0, true, false}}) {
+    SCOPED_TRACE(c.what);
+    auto* behind = Node::Create("Behind")->AddComponent<CountingRenderer>();
+    behind->sortingOrder = -1;
+    SpriteRenderer* cover = MakeSprite("Cover", kBlue, {0, 0, 0}, c.size, c.size);
+    if (c.holes) cover->sprite = Sprite::Create(holed);
+    cover->color.a = c.alpha;
+    cover->node()->SetLocalEulerAngles({0, 0, c.turn});
+    auto* front = Node::Create("Front")->AddComponent<CountingRenderer>();
+    front->sortingOrder = 1;
+    auto shot = Shoot();
+    EXPECT_EQ(behind->draws, c.hidden ? 0 : 1);
+    EXPECT_EQ(front->draws, 1);
+    if (c.hidden) {
+      EXPECT_COLOR_NEAR(shot->GetPixel(1, 1), kBlue, 2);
+    }
+    for (Node* n : {behind->node(), cover->node(), front->node()}) Node::Destroy(n);
+    Node::FlushDestroyed();
+  }
+}

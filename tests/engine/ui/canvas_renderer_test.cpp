@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -118,6 +119,49 @@ TEST_F(UiCanvasRendererTest, RadialFillAndTextDraw) {
     for (int x = 0; x < 200; ++x) lit += shot->GetPixel(x, y).r > 0.5f;
   EXPECT_GT(lit, 100);
   EXPECT_LT(lit, 200 * 60 / 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A still picture of a subtree: the root's rectangle fills the picture, children keep their places and
+// turns, inactive children are left out, and neither the root's own zoom nor its being inactive matters.
+TEST_F(UiCanvasRendererTest, RenderToTextureDrawsTheSubtreeIntoTheRootsRectangle) {
+  Image* root = Box("root", canvas->node(), {30, 20}, {100, 50}, Color(1, 0, 0));
+  Box("right", root->node(), {25, 0}, {50, 50}, Color(0, 1, 0));
+  Image* hidden = Box("hidden", root->node(), {-25, 0}, {50, 50}, Color(0, 0, 1));
+  hidden->node()->SetActive(false);
+  Image* small = Box("small", root->node(), {-40, 15}, {10, 10}, Color(1, 1, 0));
+  small->node()->SetLocalEulerAngles({0, 0, 45});
+  root->node()->SetLocalScale({0, 0, 1});  // zooming in from nothing
+  root->node()->SetActive(false);
+
+  auto pic = CanvasRenderer::RenderToTexture(root->node(), 200, 100);  // twice the rectangle's size
+  ASSERT_NE(pic, nullptr);
+  ASSERT_EQ(pic->width(), 200);
+  ASSERT_EQ(pic->height(), 100);
+  EXPECT_COLOR_NEAR(pic->GetPixel(40, 50), Color(1, 0, 0), 2);  // the root's own colour, not the hidden child
+  EXPECT_COLOR_NEAR(pic->GetPixel(150, 50), Color(0, 1, 0), 2);  // right half
+  EXPECT_COLOR_NEAR(pic->GetPixel(20, 80), Color(1, 1, 0), 2);   // the small box near the top-left, y up
+  EXPECT_COLOR_NEAR(pic->GetPixel(20 + 9, 80 + 9), Color(1, 0, 0), 2);  // its corner, turned away
+  EXPECT_FLOAT_EQ(pic->GetPixel(199, 99).a, 1.f);
+
+  // the picture stands for the subtree: drawn in the root's place it looks the same
+  root->node()->SetLocalScale({1, 1, 1});
+  root->node()->SetActive(true);
+  auto direct = Shoot();
+  Node::Destroy(root->node());
+  Frames(1);
+  auto* shown = RectTransform::Create("shown", canvas->node());
+  shown->SetSizeDelta({100, 50});
+  shown->SetAnchoredPosition({30, 20});
+  shown->node()->AddComponent<RawImage>()->SetTexture(pic);
+  auto composed = Shoot();
+  for (Vector2 p : {Vector2{90, 100}, Vector2{150, 110}, Vector2{170, 100}, Vector2{60, 85}})
+    EXPECT_COLOR_NEAR(composed->GetPixel(p.x, p.y), direct->GetPixel(p.x, p.y), 8) << p.x << "," << p.y;
+
+  EXPECT_EQ(CanvasRenderer::RenderToTexture(Node::Create("no rect"), 10, 10), nullptr);
 }
 
 }  // namespace
