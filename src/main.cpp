@@ -24,6 +24,7 @@
 #include "engine/platform/debug_log.h"
 #include "engine/platform/random.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/services/service_worker.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/texture2d.h"
@@ -38,6 +39,9 @@ namespace fs = std::filesystem;
 using namespace engine;
 
 namespace {
+
+// Longest a stepped headless frame waits for a busy service (its own timeouts end it well before).
+constexpr int kServiceWaitLimitMs = 15000;
 
 std::string DefaultAssetDir(const char* argv0) {
   std::error_code ec;
@@ -164,6 +168,10 @@ int main(int argc, char** argv) {
     float real = std::chrono::duration<float>(now - last).count();
     last = now;
     float dt = fixedStep ? 1.0f / 60.0f : std::min(real, 0.1f);
+    // Stepped game time waits for a service answering in real time (the remote values' fetch), so the
+    // answer lands at the same frame however fast this machine runs the frames (bounded: never a hang).
+    for (int waited = 0; fixedStep && ServiceWorker::AnyBusy() && waited < kServiceWaitLimitMs; ++waited)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     const auto frameStart = clock::now();
     FrameLoop::Get().RunFrame(dt);
     const double frameMs = std::chrono::duration<double, std::milli>(clock::now() - frameStart).count();

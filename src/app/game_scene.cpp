@@ -43,6 +43,7 @@
 #include "kit/ui_factory.h"
 #include "kit/ui_manager.h"
 #include "picker/page_swiper.h"
+#include "services/cv_data.h"
 
 using namespace engine;
 
@@ -50,8 +51,6 @@ namespace {
 
 // The salon is authored in the Christmas set, the theme of a first start; the theme switch re-skins it.
 constexpr const char* kBlurBackground = "Salon/Christmas/salonBgBlur";
-// Customers whose portrait pictures are loaded in one build step.
-constexpr size_t kPortraitsPerStep = 3;
 
 // What the steps hand on to each other while the scene is built.
 struct Parts {
@@ -217,16 +216,14 @@ std::vector<SceneManager::BuildStep> GameSceneSteps() {
       },
       [parts](Scene& s) { BuildCanvas(s, *parts); },
   };
-  // decoding the portraits' pictures is the slow part: a few customers a frame keeps the bar moving
-  const std::vector<int>& roster = RosterOrder();
-  for (size_t i = 0; i < roster.size(); i += kPortraitsPerStep)
-    steps.push_back([i, &roster](Scene&) {
-      for (size_t k = i; k < std::min(roster.size(), i + kPortraitsPerStep); ++k)
-        PreloadPortraitArt(roster[k]);
-    });
   steps.push_back([parts](Scene&) {
     // the remote values pick the layout later; only that one is built (UIController::CheckHomeUse)
     Node* canvas = parts->canvas->node();
+    // the first cards of the layout the remote values ask for now (they are usually in by this step) start
+    // decoding: they are seen first, and the others would only wait in memory until their layout is built
+    const HomeLayout likely =
+        CorvaneSDK::CV_Data::GetIntData("home_new") != 0 ? HomeLayout::New : HomeLayout::Classic;
+    QueueRosterPictures(canvas, likely, FirstScreenCards(likely));
     const int at = canvas->childCount();  // where the layouts stand: above the screens, under the overlay
     parts->ui->buildLayout = [canvas, at](bool useNew) {
       HomeUIController* home = BuildHomeLayout(canvas, useNew ? HomeLayout::New : HomeLayout::Classic);

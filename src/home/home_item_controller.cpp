@@ -47,22 +47,30 @@ void HomeItemController::OnDestroy() {
 }
 
 void HomeItemController::ShowHolder(bool on) {
-  if (on) ComposeNow();
   if (itemHolder) itemHolder->SetActive(on);
+  if (on && (mustCompose || !composeReady || composeReady())) ComposeNow();
+}
+
+void HomeItemController::ComposeForShow() {
+  mustCompose = true;
+  if (itemHolder && itemHolder->activeSelf()) ComposeNow();
 }
 
 void HomeItemController::ComposeNow() {
   if (!compose) return;
   auto run = std::move(compose);
   compose = nullptr;
+  composeReady = nullptr;
   run();
 }
 
 void HomeItemController::Update() {
-  // cards not shown yet are composed one a frame, so their layers' pictures are let go soon after boot
+  if (!compose || (composeReady && !composeReady())) return;
+  // shown cards as soon as their pictures are in; the others one a frame, so the pictures go soon after boot
   static long lastFrame = -1;
-  if (!compose || lastFrame == Time::frameCount()) return;
-  lastFrame = Time::frameCount();
+  const bool shown = itemHolder && itemHolder->activeSelf();
+  if (!shown && lastFrame == Time::frameCount()) return;
+  if (!shown) lastFrame = Time::frameCount();
   ComposeNow();
 }
 

@@ -40,6 +40,11 @@ class HomeItemController : public engine::Component {
   /// Draws the window's layers into one picture per face (see BuildPortrait); run once, when the card is
   /// first shown or, one card a frame, in the background.
   std::function<void()> compose;
+  /// True once compose would not wait (its pictures are decoded); unset: always.
+  std::function<bool()> composeReady;
+  /// Set once the roster is seen (HomeUIController::PlayEntrance): a shown card is composed at once then,
+  /// waiting for its pictures if need be. Before that it waits for them in the background.
+  bool mustCompose = false;
   engine::Node* _newImage = nullptr;
   /// The visible content, shown only while the portrait is inside the viewport.
   engine::Node* itemHolder = nullptr;
@@ -73,6 +78,8 @@ class HomeItemController : public engine::Component {
   void TurnOffBlockInput() { _isBlockInput = false; }
   /// Shows or hides the visible content (the viewport calls it).
   void ShowHolder(bool on);
+  /// The roster is being seen: composes the card now when it is shown (see mustCompose).
+  void ComposeForShow();
 
   void OnEnable() override;
   void Update() override;

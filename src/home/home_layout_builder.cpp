@@ -5,6 +5,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/horizontal_layout_group.h"
@@ -123,6 +124,18 @@ const std::vector<int>& RosterOrder() {
   static const std::vector<int> order = {0,  1,  2,  3,  4,  5,  12, 13, 14,
                                          15, 16, 17, 18, 19, 20, 21, 22, HomeItemController::kSelfieId};
   return order;
+}
+
+void QueueRosterPictures(Node* canvas, HomeLayout layout, int cards) {
+  const Canvas* c = canvas ? canvas->GetComponent<Canvas>() : nullptr;
+  const float pixels = c && c->rootCanvas() ? c->rootCanvas()->scaleFactor() : 1.f;
+  const std::vector<int>& order = RosterOrder();
+  for (size_t i = 0; i < order.size() && static_cast<int>(i) < cards; ++i)
+    QueuePortraitPictures(order[i], LookOf(layout).card, pixels);
+}
+
+int FirstScreenCards(HomeLayout layout) {
+  return LookOf(layout).rows * 4;  // a screen shows three columns and part of a fourth
 }
 
 HomeUIController* BuildHomeLayout(Node* canvas, HomeLayout layout) {

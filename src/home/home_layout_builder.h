@@ -15,5 +15,10 @@ enum class HomeLayout { Classic, New };
 
 /// Customer ids on the roster in scene order (the selfie card, id 100, comes last).
 const std::vector<int>& RosterOrder();
+/// Starts decoding the pictures of `layout`'s first `cards` cards, as they will be shown on `canvas` (see
+/// BuildPortrait, which queues the rest).
+void QueueRosterPictures(engine::Node* canvas, HomeLayout layout, int cards);
+/// How many cards of `layout` the roster's first screen may show.
+int FirstScreenCards(HomeLayout layout);
 /// Builds a layout under `canvas` (inactive until the main canvas starts).
 HomeUIController* BuildHomeLayout(engine::Node* canvas, HomeLayout layout);

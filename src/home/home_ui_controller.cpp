@@ -156,8 +156,10 @@ void HomeUIController::PlayEntrance() {
   if (btnSetting && btnSetting->node()->activeInHierarchy())
     ButtonZoom::Play(btnSetting->node(), "BtnZoomIn");
   if (btnDaily && btnDaily->node()->activeInHierarchy()) ButtonZoom::Play(btnDaily->node(), "BtnZoomIn");
-  for (HomeItemController* item : itemHomeList)
+  for (HomeItemController* item : itemHomeList) {
+    item->ComposeForShow();  // seen from now on: no card may show an empty window
     if (item->node()->activeInHierarchy()) ButtonZoom::Play(item->node(), "BtnZoomIn");
+  }
 }
 
 void HomeUIController::OnTriggerEnter2D(Collider2D* other) {

@@ -1,14 +1,17 @@
 #include "home/portrait_builder.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "core/game_reference.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/platform/debug_log.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
 #include "engine/resources/json_fields.h"
@@ -50,19 +53,13 @@ CustomerLook ReadLook(int faceId) {
   return ParseCustomerLook(asset ? asset->text : "{}", faceId, source);
 }
 
-// Portrait pictures are kept at about the size the larger layout shows them (the 800-pixel layers are drawn
-// at 570 at most), not at the salon's full size: a fifth of the roster's texture memory goes.
-constexpr float kPortraitArtScale = 0.72f;
-
-// `full` shrunk by `f` with an alpha-weighted box filter; the sprite keeps its size in canvas units.
-std::shared_ptr<Sprite> Shrunk(const Sprite& full, float f) {
-  const Texture2D& src = *full.texture;
-  const int sw = src.width(), sh = src.height();
+// The pixels shrunk by `f` with an alpha-weighted box filter (on a decoding worker).
+void ShrinkPicture(DecodedPicture& pic, float f) {
+  const int sw = pic.width, sh = pic.height;
   const int w = std::max(1, static_cast<int>(std::ceil(sw * f))),
             h = std::max(1, static_cast<int>(std::ceil(sh * f)));
-  auto out = std::make_shared<Texture2D>(w, h);
-  const std::vector<uint8_t>& in = src.rawData();
-  std::vector<uint8_t>& px = out->rawData();
+  std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4, 0);
+  const std::vector<uint8_t>& in = pic.rgba;
   for (int y = 0; y < h; ++y) {
     const int y0 = static_cast<int>(y / f),
               y1 = std::min(sh, std::max(y0 + 1, static_cast<int>((y + 1) / f)));
@@ -89,33 +86,65 @@ std::shared_ptr<Sprite> Shrunk(const Sprite& full, float f) {
       q[3] = static_cast<uint8_t>(a / std::max(n, 1) + 0.5f);
     }
   }
-  out->name = src.name + " (shrunk)";
-  out->isReadable = false;  // only drawn once built (the tapered ends read it before the first draw)
-  out->Apply();
-  const float kx = static_cast<float>(w) / sw;
-  auto sprite = Sprite::Create(
-      out, {}, full.pivot, full.pixelsPerUnit * kx,
-      {full.border.left * kx, full.border.bottom * kx, full.border.right * kx, full.border.top * kx},
-      full.name);
-  return sprite;
+  pic.rgba.swap(px);
+  pic.scale = static_cast<float>(w) / static_cast<float>(sw);
+  pic.width = w;
+  pic.height = h;
 }
 
-std::map<std::string, std::shared_ptr<Sprite>>& MadePortraitArt() {
-  static auto* made = new std::map<std::string, std::shared_ptr<Sprite>>();  // outlives static teardown
+// A portrait picture being decoded on a worker, or decoded.
+struct PortraitPicture {
+  std::string file;
+  float scale = 1;
+  std::shared_future<DecodedPicture> pending;
+  std::shared_ptr<Sprite> sprite;
+};
+
+std::map<std::string, PortraitPicture>& PortraitPictures() {
+  static auto* made = new std::map<std::string, PortraitPicture>();  // outlives static teardown
   return *made;
 }
 
-// A portrait picture at the roster's size, decoded once and kept until its card is composed (the salon loads
-// its own full-size copy).
+// Starts decoding a portrait picture at `f` of its file's size, unless that is under way at about that size.
+void QueuePortraitArt(const std::string& path, float f) {
+  if (path.empty()) return;
+  if (auto it = PortraitPictures().find(path); it != PortraitPictures().end()) {
+    const PortraitPicture& had = it->second;
+    if (had.sprite || std::fabs(had.scale - f) <= 0.05f * f) return;
+    PortraitPictures().erase(it);  // queued for the other layout: its result is dropped
+  }
+  auto file = Resources::Resolve(path, {".png"});
+  if (!file) return;  // PortraitArt says what is missing
+  PortraitPicture& pic = PortraitPictures()[path];
+  pic.file = *file;
+  pic.scale = f;
+  pic.pending = PictureDecoder::Decode(*file, [f](DecodedPicture& p) {
+    if (f < 1) ShrinkPicture(p, f);
+  });
+}
+
+bool PortraitArtReady(const std::string& path) {
+  auto it = PortraitPictures().find(path);
+  return it == PortraitPictures().end() || it->second.sprite || !it->second.pending.valid() ||
+         it->second.pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+// A portrait picture at the roster's size (waiting for its decode if need be), kept until its card is
+// composed; the salon loads its own full-size copy.
 std::shared_ptr<Sprite> PortraitArt(const std::string& path) {
   if (path.empty()) return nullptr;
-  auto& slot = MadePortraitArt()[path];
-  if (slot) return slot;
-  auto file = Resources::Resolve(path, {".png"});
-  auto full = file ? Sprite::LoadFromFile(*file) : nullptr;
-  if (!full || !full->texture) return LoadSprite(path);  // says what is missing
-  slot = Shrunk(*full, kPortraitArtScale);
-  return slot;
+  auto it = PortraitPictures().find(path);
+  if (it == PortraitPictures().end()) {
+    QueuePortraitArt(path, 1);
+    it = PortraitPictures().find(path);
+    if (it == PortraitPictures().end()) return LoadSprite(path);  // says what is missing
+  }
+  PortraitPicture& pic = it->second;
+  if (!pic.sprite && pic.pending.valid()) {
+    pic.sprite = Sprite::FromPicture(pic.file, pic.pending.get());
+    pic.pending = {};
+  }
+  return pic.sprite;
 }
 
 Vector2 ArtSize(const std::shared_ptr<Sprite>& sprite) {
@@ -311,7 +340,7 @@ void ComposeWindow(HomeItemController* item, Node* window, std::vector<std::stri
   item->faceImg = view;
   item->clothes = nullptr;
   item->faceArt = [faces](int expression) { return expression == kFaceWink ? faces[1] : faces[0]; };
-  for (const std::string& path : art) MadePortraitArt().erase(path);
+  for (const std::string& path : art) PortraitPictures().erase(path);
 }
 
 void BuildSelfieLayers(Node* window, Vector2 inner) {
@@ -357,12 +386,15 @@ CustomerLook ParseCustomerLook(const std::string& text, int faceId, const std::s
   return look;
 }
 
-void PreloadPortraitArt(int faceId) {
+void QueuePortraitPictures(int faceId, const PortraitStyle& style, float pixelsPerCanvasUnit) {
   if (faceId == HomeItemController::kSelfieId) return;
   const CustomerLook look = ReadLook(faceId);
-  for (const std::string& path : {look.back, look.front, look.clothes, look.body,
-                                  GameReference::FacePath(faceId, 0), GameReference::FacePath(faceId, 5)})
-    PortraitArt(path);
+  const float inner = style.size.x - 2 * style.windowInset;
+  const float f = std::min(1.f, style.faceShare * inner / kFaceWidth * pixelsPerCanvasUnit);
+  for (const std::string& path :
+       {look.back, look.front, look.clothes, look.body, GameReference::FacePath(faceId, kFaceNormal),
+        GameReference::FacePath(faceId, kFaceWink)})
+    QueuePortraitArt(path, f);
 }
 
 Color PortraitTint(int faceId) {
@@ -400,14 +432,21 @@ HomeItemController* BuildPortrait(Node* parent, int faceId, const PortraitStyle&
     BuildSelfieLayers(window->node(), inner);
   } else {
     look = ReadLook(faceId);
-    BuildCustomerLayers(window->node(), inner, style, faceId, item, look);
     std::vector<std::string> art = {look.back,
                                     look.front,
                                     look.clothes,
                                     look.body,
                                     GameReference::FacePath(faceId, kFaceNormal),
                                     GameReference::FacePath(faceId, kFaceWink)};
-    item->compose = [item, win = window->node(), art] { ComposeWindow(item, win, art); };
+    // decoded on workers at the size the window shows them; the layers are made when the card is composed
+    const Canvas* canvas = parent->GetComponentInParent<Canvas>();
+    QueuePortraitPictures(faceId, style,
+                          canvas && canvas->rootCanvas() ? canvas->rootCanvas()->scaleFactor() : 1.f);
+    item->composeReady = [art] { return std::all_of(art.begin(), art.end(), PortraitArtReady); };
+    item->compose = [item, win = window->node(), inner, style, faceId, look, art] {
+      BuildCustomerLayers(win, inner, style, faceId, item, look);
+      ComposeWindow(item, win, art);
+    };
   }
   RoundWindow(holder, inner, style);
 

@@ -2,9 +2,10 @@
 // file: the flat back layer (back hair, eyes, neck), the clothes, the face
 // (swapped for the wink) and the front hair, clipped to the card's window,
 // with a name tag, a twinkling star and the "new" badge. The selfie card
-// shows the stock face under a camera mark. Once a card is first shown (or
-// soon after, one card a frame) its window is drawn into one picture per
-// face and the layers and their pictures are let go.
+// shows the stock face under a camera mark. The customer's pictures are
+// decoded on workers at the size the window shows them; once a card is
+// first shown (or, one card a frame, when its pictures are in) its layers
+// are made, drawn into one picture per face, and let go with their pictures.
 #pragma once
 #include <string>
 
@@ -49,9 +50,9 @@ struct PortraitStyle {
 HomeItemController* BuildPortrait(engine::Node* parent, int faceId, const PortraitStyle& style,
                                   HomeUIController* home);
 
-/// Loads (into the resource cache) the pictures customer `faceId`'s card shows, so the scene build can spread
-/// the decoding over several frames.
-void PreloadPortraitArt(int faceId);
+/// Starts decoding customer `faceId`'s card pictures on the workers, at the size a card of `style` shows them
+/// with `pixelsPerCanvasUnit` screen pixels per canvas unit (the card's build asks again, at no cost then).
+void QueuePortraitPictures(int faceId, const PortraitStyle& style, float pixelsPerCanvasUnit);
 
 /// The soft window colour behind customer `faceId`.
 engine::Color PortraitTint(int faceId);

@@ -127,6 +127,8 @@ TEST_F(HomeItemControllerTest, PortraitsShowTheBodyEndTheHairInsideAndKeepTheNam
   Graphics::Get().Shutdown();  // without a renderer the layers stay as built (none are composed)
   ASSERT_TRUE(BootToHome());
   for (HomeItemController* item : home()->itemHomeList) {
+    item->ShowHolder(true);
+    item->ComposeForShow();  // the layers are made as the card is first seen
     if (item->faceId == HomeItemController::kSelfieId) continue;
     SCOPED_TRACE(item->faceId);
     Node* window = item->itemHolder->FindChild("Window");
@@ -167,7 +169,9 @@ TEST_F(HomeItemControllerTest, PortraitWindowsAreComposedIntoOnePicturePerFace) 
   cfg.height = 1920;
   if (!Graphics::Get().Init(cfg)) GTEST_SKIP() << "no headless renderer";
   ASSERT_TRUE(BootToHome());
-  Frames(static_cast<int>(home()->itemHomeList.size()));
+  // as a swipe shows them: the home is seen, so each is composed at once
+  for (HomeItemController* item : home()->itemHomeList) item->ShowHolder(true);
+  Frames(1);  // the layers' nodes go at the end of the frame
   for (HomeItemController* item : home()->itemHomeList) {
     if (item->faceId == HomeItemController::kSelfieId) continue;
     SCOPED_TRACE(item->faceId);

@@ -105,11 +105,25 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect 
 }
 
 std::shared_ptr<Sprite> Sprite::LoadFromFile(const std::string& pngPath) {
-  auto tex = Texture2D::LoadPng(pngPath);
+  return FromPicture(pngPath, PictureDecoder::DecodeNow(pngPath));
+}
+
+std::shared_ptr<Sprite> Sprite::FromPicture(const std::string& pngPath, DecodedPicture picture) {
+  if (!picture.ok()) {
+    Debug::LogError(picture.error.empty() ? "Texture: " + pngPath + " has no pixels" : picture.error);
+    return nullptr;
+  }
+  const float k = picture.scale > 0 ? picture.scale : 1;
+  auto tex = Texture2D::FromRgba(picture.width, picture.height, std::move(picture.rgba));
   if (!tex) return nullptr;
+  tex->name = k == 1 ? pngPath : pngPath + " (shrunk)";
   tex->isReadable = false;  // pictures from files are only drawn unless their sidecar says otherwise
   auto s = Create(tex, {}, {0.5f, 0.5f}, 100, {}, std::filesystem::path(pngPath).stem().string());
   ApplySidecar(*s, SidecarPath(pngPath));
+  if (k != 1) {
+    s->pixelsPerUnit *= k;
+    s->border = {s->border.left * k, s->border.bottom * k, s->border.right * k, s->border.top * k};
+  }
   return s;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/math/rect.h"
 #include "engine/math/vector.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/render/texture2d.h"
 
 namespace engine {
@@ -45,6 +46,10 @@ struct Sprite {
   /// every key optional; "ppu" counts texture pixels, "contentScale" goes to the texture). Null and a log
   /// line when the picture is missing; a bad sidecar is logged and its defaults used.
   static std::shared_ptr<Sprite> LoadFromFile(const std::string& pngPath);
+  /// The same from pixels already decoded from `pngPath` (PictureDecoder); its error is logged when it has
+  /// one. Pixels a reshape resized keep the sidecar's sizes: pixels per unit and border follow
+  /// `picture.scale`.
+  static std::shared_ptr<Sprite> FromPicture(const std::string& pngPath, DecodedPicture picture);
 
   /// Size in world units (rect / pixels per unit).
   Vector2 size() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }

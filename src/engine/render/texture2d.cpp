@@ -10,7 +10,7 @@
 #include "engine/platform/debug_log.h"
 #include "engine/render/graphics.h"
 #include "engine/render/jpeg_encoder.h"
-#include "engine/render/picture_header.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/render/render_texture.h"
 #include "engine/storage/file_read.h"
 
@@ -19,16 +19,6 @@ namespace engine {
 namespace {
 
 constexpr float kInv255 = 1.0f / 255.0f;
-
-std::shared_ptr<Texture2D> FromSurfaceOwned(SDL_Surface* s, const std::string& what) {
-  if (!s) {
-    Debug::LogError("Texture: cannot read " + what + ": " + IMG_GetError());
-    return nullptr;
-  }
-  auto tex = Texture2D::FromSurface(s);
-  SDL_FreeSurface(s);
-  return tex;
-}
 
 }  // namespace
 
@@ -86,25 +76,12 @@ std::shared_ptr<Texture2D> Texture2D::LoadImage(const std::vector<uint8_t>& byte
 }
 
 std::shared_ptr<Texture2D> Texture2D::Decode(const std::vector<uint8_t>& bytes, const std::string& what) {
-  if (bytes.empty()) {
-    Debug::LogError("Texture: no image bytes in " + what);
+  DecodedPicture pic = DecodePictureBytes(bytes, what);
+  if (!pic.ok()) {
+    Debug::LogError(pic.error);
     return nullptr;
   }
-  // the header is checked first: the decoder would allocate whatever size it claims
-  auto size = ReadPictureSize(bytes.data(), bytes.size());
-  if (!size) {
-    Debug::LogError("Texture: " + what + " is not a PNG or JPEG picture");
-    return nullptr;
-  }
-  if (size->width <= 0 || size->height <= 0 || size->width > kPictureMaxSide ||
-      size->height > kPictureMaxSide || bytes.size() > static_cast<size_t>(INT32_MAX)) {
-    Debug::LogError("Texture: " + what + " claims " + std::to_string(size->width) + "x" +
-                    std::to_string(size->height) + " pixels, over the limit of " +
-                    std::to_string(kPictureMaxSide) + " a side; not decoded");
-    return nullptr;
-  }
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  return FromSurfaceOwned(IMG_Load_RW(rw, 1), what);
+  return FromRgba(pic.width, pic.height, std::move(pic.rgba));
 }
 
 std::vector<uint8_t>& Texture2D::Pixels() const {

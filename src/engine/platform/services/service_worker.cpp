@@ -1,8 +1,17 @@
 #include "engine/platform/services/service_worker.h"
 
+#include <atomic>
 #include <chrono>
 
 namespace engine {
+
+namespace {
+std::atomic<int> g_busyJobs{0};
+}
+
+bool ServiceWorker::AnyBusy() {
+  return g_busyJobs.load() > 0;
+}
 
 ServiceWorker::ServiceWorker(bool runQueuedOnStop) : _runQueuedOnStop(runQueuedOnStop) {
   _thread = std::thread([this] { Run(); });
@@ -12,7 +21,10 @@ ServiceWorker::~ServiceWorker() {
   {
     std::lock_guard lock(_mutex);
     _stopping = true;
-    if (!_runQueuedOnStop) _jobs.clear();
+    if (!_runQueuedOnStop) {
+      g_busyJobs -= static_cast<int>(_jobs.size());
+      _jobs.clear();
+    }
   }
   _wake.notify_all();
   _thread.join();
@@ -23,6 +35,7 @@ void ServiceWorker::Post(std::function<void()> job) {
     std::lock_guard lock(_mutex);
     if (_stopping && !_runQueuedOnStop) return;
     _jobs.push_back(std::move(job));
+    ++g_busyJobs;
   }
   _wake.notify_all();
 }
@@ -48,6 +61,7 @@ void ServiceWorker::Run() {
       _jobs.pop_front();
     }
     job();
+    --g_busyJobs;
   }
 }
 

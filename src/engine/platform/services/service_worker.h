@@ -29,6 +29,10 @@ class ServiceWorker {
   bool SleepFor(double seconds);
   /// True once the owner is stopping the worker (long jobs check it).
   bool stopping() const;
+  /// True while any worker of the process has a job queued or running (headless runs that step game time
+  /// faster than the clock slow to its pace meanwhile, so a service's real-time answer comes at the game
+  /// time it would in play).
+  static bool AnyBusy();
 
  private:
   void Run();
