@@ -9,6 +9,7 @@
 #include "core/user_data.h"
 #include "engine/platform/application.h"
 #include "engine/platform/debug_log.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/game_clock.h"
@@ -129,6 +130,9 @@ Routine LoadingUI::FadeAway() {
   node()->SetActive(false);
   group->SetAlpha(1);
   group->SetBlocksRaycasts(true);
+  // the loading screen is shown once a run: its pictures go
+  for (Image* image : node()->GetComponentsInChildren<Image>(true)) image->SetSprite(nullptr);
+  Resources::ReleaseUnusedSprites("UI/Loading/");
 }
 
 void LoadingUI::DoneLoading() {

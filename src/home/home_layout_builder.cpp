@@ -3,9 +3,11 @@
 #include "core/configs.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/horizontal_layout_group.h"
@@ -127,8 +129,12 @@ const std::vector<int>& RosterOrder() {
 }
 
 void QueueRosterPictures(Node* canvas, HomeLayout layout, int cards) {
+  // the canvas may not have scaled itself to the screen yet: its scaler says what it will be
+  const auto* scaler = canvas ? canvas->GetComponent<CanvasScaler>() : nullptr;
   const Canvas* c = canvas ? canvas->GetComponent<Canvas>() : nullptr;
-  const float pixels = c && c->rootCanvas() ? c->rootCanvas()->scaleFactor() : 1.f;
+  const float pixels = scaler ? scaler->ScaleFactorForScreen({static_cast<float>(Screen::width()),
+                                                              static_cast<float>(Screen::height())})
+                              : (c && c->rootCanvas() ? c->rootCanvas()->scaleFactor() : 1.f);
   const std::vector<int>& order = RosterOrder();
   for (size_t i = 0; i < order.size() && static_cast<int>(i) < cards; ++i)
     QueuePortraitPictures(order[i], LookOf(layout).card, pixels);

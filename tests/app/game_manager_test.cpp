@@ -45,6 +45,8 @@ TEST_F(AppGameManagerTest, FirstStartBootsThroughTheLoadingScreenToTheRoster) {
   EXPECT_LT(home()->itemHomeList.front()->node()->localScale().x, 1.f) << "the entrance is playing";
   Run(LoadingUI::kFadeSeconds);
   EXPECT_FALSE(loadingNode->activeSelf());
+  // it is not shown again: its pictures have gone
+  for (Image* image : loadingNode->GetComponentsInChildren<Image>(true)) EXPECT_EQ(image->sprite(), nullptr);
   // remote and consent were in at once, so the bar ended 3 s after the game scene started
   EXPECT_LT(Time::time(), 4.0);
   // the stored theme (a first start: Christmas) brought the snow

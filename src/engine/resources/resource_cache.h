@@ -20,6 +20,14 @@ class ResourceCache {
     m.emplace(path, v);
     return v;
   }
+  /// Forgets the entries of type T under `prefix` that nobody but the cache holds (misses stay: they cost
+  /// nothing).
+  template <class T>
+  static void DropUnused(const std::string& prefix) {
+    std::erase_if(Map<T>(), [&](const auto& entry) {
+      return entry.first.rfind(prefix, 0) == 0 && entry.second && entry.second.use_count() == 1;
+    });
+  }
   static void ClearAll() {
     for (auto& clear : Clearers()) clear();
   }

@@ -44,6 +44,10 @@ void Resources::UnloadUnusedAssets() {
   ResourceCache::ClearAll();
 }
 
+void Resources::ReleaseUnusedSprites(const std::string& pathPrefix) {
+  ResourceCache::DropUnused<Sprite>(pathPrefix);
+}
+
 template <>
 std::shared_ptr<TextAsset> Resources::Load<TextAsset>(const std::string& path) {
   return ResourceCache::Get<TextAsset>(path, [&]() -> std::shared_ptr<TextAsset> {

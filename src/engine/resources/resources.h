@@ -28,6 +28,9 @@ class Resources {
   static std::optional<std::string> Resolve(const std::string& path, std::initializer_list<const char*> exts);
   /// Drops every cached asset (tests, or after a theme change frees memory).
   static void UnloadUnusedAssets();
+  /// Drops the cached pictures under `pathPrefix` ("UI/Loading/") that only the cache still holds (a screen
+  /// gone for good let go of its own), so their memory goes; a later Load decodes them again.
+  static void ReleaseUnusedSprites(const std::string& pathPrefix);
 };
 
 template <>

@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "engine/platform/debug_log.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture2d.h"
 #include "engine/resources/text_asset.h"
 #include "engine_fixture.h"
 
@@ -44,6 +46,28 @@ TEST_F(ResourcesTest, LoadsByPathAndMissingPathsGiveNothingWithOneLogLine) {
   EXPECT_EQ(lines,
             (std::vector<std::string>{"Resource not found: Json/Nope", "Resource not found: ../etc/passwd",
                                       "Resource not found: /etc/passwd", "Resource not found: "}));
+}
+
+// A screen gone for good lets go of its pictures: only those under the prefix that nobody else holds leave
+// the cache (loaded again they are new pictures); held ones and other folders stay as they are.
+TEST_F(ResourcesTest, ReleasedUnusedSpritesUnderAPrefixAreLoadedAfresh) {
+  for (const char* name : {"Loading/bg", "Loading/logo", "Home/card"}) {
+    fs::create_directories((dir / name).parent_path());
+    Texture2D(4, 4).SavePng((dir / (std::string(name) + ".png")).string());
+  }
+  auto held = Resources::Load<Sprite>("Loading/logo");
+  std::weak_ptr<Sprite> bg = Resources::Load<Sprite>("Loading/bg");
+  std::weak_ptr<Sprite> card = Resources::Load<Sprite>("Home/card");
+  ASSERT_TRUE(held && !bg.expired() && !card.expired());
+  Resources::ReleaseUnusedSprites("Loading/");
+  EXPECT_TRUE(bg.expired()) << "only the cache held it: its memory is gone";
+  EXPECT_FALSE(card.expired()) << "another folder";
+  EXPECT_EQ(Resources::Load<Sprite>("Loading/logo"), held);
+  auto again = Resources::Load<Sprite>("Loading/bg");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->name, "bg");
+  Resources::ReleaseUnusedSprites("Loading/");
+  EXPECT_EQ(Resources::Load<Sprite>("Loading/bg"), again);  // held this time
 }
 
 }  // namespace
