@@ -2,9 +2,11 @@
 // against one full-screen copy (we aim for at most 3).
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "app/boot.h"
 #include "app/command_line.h"
@@ -12,6 +14,7 @@
 #include "engine/frame_loop.h"
 #include "engine/platform/application.h"
 #include "engine/platform/debug_log.h"
+#include "engine/platform/services/service_worker.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/resources/resources.h"
@@ -45,7 +48,11 @@ bool BootToHome() {
   cl.headless = true;
   BootGame(cl);
   const double end = Time::time() + 30;
-  while (!HomeShown() && Time::time() < end) FrameLoop::Get().RunFrame(1 / 60.f);
+  while (!HomeShown() && Time::time() < end) {
+    // as a stepped headless run: the remote values' real-time answer lands at the same frame
+    while (ServiceWorker::AnyBusy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    FrameLoop::Get().RunFrame(1 / 60.f);
+  }
   for (int i = 0; i < 180; ++i) FrameLoop::Get().RunFrame(1 / 60.f);  // the entrance plays out
   if (!HomeShown()) std::fprintf(stderr, "home bench: the home roster never showed\n");
   return HomeShown();
