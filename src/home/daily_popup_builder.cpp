@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "home/daily_ui_controller.h"
 #include "home/item_daily_controller.h"
+#include "home/popup_frame.h"
 #include "kit/button_zoom.h"
 #include "kit/christmas_ui_controller.h"
 #include "kit/ui_factory.h"
@@ -108,10 +109,7 @@ DailyUIController* BuildDailyPopup(Node* canvas) {
   MakeText("Text", popup->btnClaim->node(), "Claim", 56, Color::white(), Anchor::Center, {0, 8}, {300, 100});
   ButtonZoom::Add(popup->btnClaim->node());
   popup->btnClaim->onClick.AddListener([popup] { popup->OnClickClaim(); });
-  Button* close = MakeButton("BtnClose", panel, "UI/Theme/Christmas/BtnRedCircle", Anchor::TopRight,
-                             {-20, -20}, {130, 137});
-  MakeText("X", close->node(), "X", 60, Color::white(), Anchor::Center, {0, 6}, {100, 100});
-  close->onClick.AddListener([popup] { popup->OnClickClose(); });
+  PopupFrame::MakeCloseButton(panel, [popup] { popup->OnClickClose(); });
   LoadPairs(popup);
   popup->Reset();
   root->SetActive(false);

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "home/popup_frame.h"
 #include "kit/audio_manager.h"
 #include "kit/button_zoom.h"
 #include "kit/game_shell.h"
@@ -67,10 +68,7 @@ PopupAskTheme* PopupAskTheme::Build(Node* canvas) {
   keep->onClick.AddListener([popup] { popup->OnClickClose(); });
   Button* no = LongButton("BtnNoThank", panel, "UI/Theme/Christmas/BtnRedLong", "No, thanks", -185);
   no->onClick.AddListener([popup] { popup->OnClickNoThank(); });
-  Button* close = MakeButton("BtnClose", panel, "UI/Theme/Christmas/BtnRedCircle", Anchor::TopRight,
-                             {-20, -20}, {130, 137});
-  MakeText("X", close->node(), "X", 60, Color::white(), Anchor::Center, {0, 6}, {100, 100});
-  close->onClick.AddListener([popup] { popup->OnClickClose(); });
+  PopupFrame::MakeCloseButton(panel, [popup] { popup->OnClickClose(); });
   popup->Reset();
   root->SetActive(false);
   return popup;

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "home/popup_frame.h"
 #include "kit/audio_manager.h"
 #include "kit/button_zoom.h"
 #include "kit/game_shell.h"
@@ -39,10 +40,7 @@ PopupHalloween* PopupHalloween::Build(Node* canvas) {
   MakeText("Text", unlock->node(), "Unlock now", 50, Color::white(), Anchor::Center, {0, 8}, {380, 90});
   ButtonZoom::Add(unlock->node());
   unlock->onClick.AddListener([popup] { popup->OnClickUnlockNow(); });
-  Button* close = MakeButton("BtnClose", panel, "UI/Theme/Christmas/BtnRedCircle", Anchor::TopRight,
-                             {-20, -20}, {130, 137});
-  MakeText("X", close->node(), "X", 60, Color::white(), Anchor::Center, {0, 6}, {100, 100});
-  close->onClick.AddListener([popup] { popup->OnClickClose(); });
+  PopupFrame::MakeCloseButton(panel, [popup] { popup->OnClickClose(); });
   popup->Reset();
   root->SetActive(false);
   return popup;

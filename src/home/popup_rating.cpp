@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "home/in_app_review.h"
+#include "home/popup_frame.h"
 #include "kit/audio_manager.h"
 #include "kit/button_zoom.h"
 #include "kit/ui_factory.h"
@@ -33,16 +34,8 @@ PopupRating* PopupRating::Build(Node* canvas) {
   Node* root = MakeStretch("PopupRating", canvas)->node();
   auto* popup = root->AddComponent<PopupRating>();
   popup->_mask = MakeFill("Mask", root, Color(0, 0, 0, 0.7f));
-  Node* panel =
-      MakeImage("Panel", root, "UI/Theme/Christmas/Popup1", Anchor::Center, {0, 0}, {820, 820})->node();
+  Node* panel = PopupFrame::MakePanel(root, {0, 0}, {820, 820}, "Rate us", 760);
   popup->_panel = panel;
-  MakeImage("Header", panel, "UI/Theme/Christmas/Popup2", Anchor::Top, {0, 10}, {600, 160});
-  MakeImage("Snow", panel, "UI/Theme/Christmas/SnowCap3", Anchor::Top, {0, -20}, {760, 100});
-  MakeImage("PumpkinsAndBats", panel, "UI/Theme/Halloween/DecorHeaderPopupHalloween", Anchor::Top, {0, 90},
-            {430, 150})
-      ->node()
-      ->SetActive(false);
-  MakeText("Title", panel, "Rate us", 60, Color::white(), Anchor::Top, {0, 18}, {500, 100});
   MakeText("Question", panel, "Enjoying your salon?\nTell us with a few stars!", 46, kInk, Anchor::Top,
            {0, -200}, {720, 150});
   MakeImage("Stars", panel, "UI/Settings/rateStars", Anchor::Center, {0, -20}, {580, 130});

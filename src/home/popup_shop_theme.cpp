@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "home/item_shop_theme.h"
+#include "home/popup_frame.h"
 #include "kit/audio_manager.h"
 #include "kit/button_zoom.h"
 #include "kit/ui_factory.h"
@@ -65,21 +66,10 @@ PopupShopTheme* PopupShopTheme::Build(Node* canvas) {
   Node* root = MakeStretch("PopupShopTheme", canvas)->node();
   auto* popup = root->AddComponent<PopupShopTheme>();
   popup->_mask = MakeFill("Mask", root, Color(0, 0, 0, 0.7f));
-  Node* panel =
-      MakeImage("Panel", root, "UI/Theme/Christmas/Popup1", Anchor::Center, {0, -20}, {1000, 1560})->node();
+  Node* panel = PopupFrame::MakePanel(root, {0, -20}, {1000, 1560}, "Themes", 940);
   popup->_panel = panel;
-  MakeImage("Header", panel, "UI/Theme/Christmas/Popup2", Anchor::Top, {0, 10}, {600, 160});
-  MakeImage("Snow", panel, "UI/Theme/Christmas/SnowCap3", Anchor::Top, {0, -20}, {940, 100});
-  MakeImage("PumpkinsAndBats", panel, "UI/Theme/Halloween/DecorHeaderPopupHalloween", Anchor::Top, {0, 90},
-            {430, 150})
-      ->node()
-      ->SetActive(false);
-  MakeText("Title", panel, "Themes", 60, Color::white(), Anchor::Top, {0, 18}, {500, 100});
   for (int i = 0; i < 4; ++i) popup->itemShopThemes.push_back(BuildCard(panel, kCards[i], i, popup));
-  Button* close = MakeButton("BtnClose", panel, "UI/Theme/Christmas/BtnRedCircle", Anchor::TopRight,
-                             {-20, -20}, {130, 137});
-  MakeText("X", close->node(), "X", 60, Color::white(), Anchor::Center, {0, 6}, {100, 100});
-  close->onClick.AddListener([popup] { popup->OnClickClose(); });
+  PopupFrame::MakeCloseButton(panel, [popup] { popup->OnClickClose(); });
   popup->Reset();
   root->SetActive(false);
   return popup;

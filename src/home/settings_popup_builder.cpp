@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/vertical_layout_group.h"
+#include "home/popup_frame.h"
 #include "home/popup_setting.h"
 #include "kit/button_zoom.h"
 #include "kit/ui_factory.h"
@@ -36,16 +37,8 @@ PopupSetting* BuildSettingsPopup(Node* canvas) {
   Node* root = MakeStretch("PopupSetting", canvas)->node();
   auto* popup = root->AddComponent<PopupSetting>();
   popup->_mask = MakeFill("Mask", root, Color(0, 0, 0, 0.7f));
-  Node* panel =
-      MakeImage("Panel", root, "UI/Theme/Christmas/Popup1", Anchor::Center, {0, 0}, {760, 860})->node();
+  Node* panel = PopupFrame::MakePanel(root, {0, 0}, {760, 860}, "Settings", 720);
   popup->_panel = panel;
-  MakeImage("Header", panel, "UI/Theme/Christmas/Popup2", Anchor::Top, {0, 10}, {600, 160});
-  MakeImage("Snow", panel, "UI/Theme/Christmas/SnowCap3", Anchor::Top, {0, -20}, {720, 100});
-  MakeImage("PumpkinsAndBats", panel, "UI/Theme/Halloween/DecorHeaderPopupHalloween", Anchor::Top, {0, 90},
-            {430, 150})
-      ->node()
-      ->SetActive(false);
-  MakeText("Title", panel, "Settings", 60, Color::white(), Anchor::Top, {0, 18}, {500, 100});
   // the column hangs from the panel's top edge, its padding leaving room for the header; the popup fits the
   // panel to it when shown
   RectTransform* rowsRect = MakeRect("Rows", panel, Anchor::Top, {0, 0}, {600, 0});
@@ -70,10 +63,7 @@ PopupSetting* BuildSettingsPopup(Node* canvas) {
   MakeText("Text", theme->node(), "Change Theme", 46, Color::white(), Anchor::Center, {0, 8}, {380, 90});
   ButtonZoom::Add(theme->node());
   theme->onClick.AddListener([popup] { popup->OnClickChangeTheme(); });
-  Button* close = MakeButton("BtnClose", panel, "UI/Theme/Christmas/BtnRedCircle", Anchor::TopRight,
-                             {-20, -20}, {130, 137});
-  MakeText("X", close->node(), "X", 60, Color::white(), Anchor::Center, {0, 6}, {100, 100});
-  close->onClick.AddListener([popup] { popup->OnClickClose(); });
+  PopupFrame::MakeCloseButton(panel, [popup] { popup->OnClickClose(); });
   popup->Reset();
   root->SetActive(false);
   return popup;
