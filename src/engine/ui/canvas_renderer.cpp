@@ -133,9 +133,10 @@ std::shared_ptr<Texture2D> CanvasRenderer::RenderToTexture(Node* root, int width
   // one scratch target, grown as needed: only the picture read back from it is kept
   static RenderTexture* scratch = nullptr;
   if (!scratch || scratch->width() < width || scratch->height() < height) {
+    const int w = std::max(width, scratch ? scratch->width() : 0);
+    const int h = std::max(height, scratch ? scratch->height() : 0);
     delete scratch;
-    scratch = new RenderTexture(std::max(width, scratch ? scratch->width() : 0),
-                                std::max(height, scratch ? scratch->height() : 0));
+    scratch = new RenderTexture(w, h);
   }
   SDL_Texture* target = scratch->sdlTexture();
   if (!target) return nullptr;

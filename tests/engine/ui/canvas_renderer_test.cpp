@@ -146,6 +146,13 @@ TEST_F(UiCanvasRendererTest, RenderToTextureDrawsTheSubtreeIntoTheRootsRectangle
   EXPECT_COLOR_NEAR(pic->GetPixel(20, 80), Color(1, 1, 0), 2);   // the small box near the top-left, y up
   EXPECT_COLOR_NEAR(pic->GetPixel(20 + 9, 80 + 9), Color(1, 0, 0), 2);  // its corner, turned away
   EXPECT_FLOAT_EQ(pic->GetPixel(199, 99).a, 1.f);
+  // a larger picture grows the shared scratch target (the sanitizer build checks the old one is let go
+  // cleanly) and draws the same subtree at its own size
+  auto big = CanvasRenderer::RenderToTexture(root->node(), 400, 200);
+  ASSERT_NE(big, nullptr);
+  ASSERT_EQ(big->width(), 400);
+  EXPECT_COLOR_NEAR(big->GetPixel(80, 100), Color(1, 0, 0), 2);
+  EXPECT_COLOR_NEAR(big->GetPixel(300, 100), Color(0, 1, 0), 2);
 
   // the picture stands for the subtree: drawn in the root's place it looks the same
   root->node()->SetLocalScale({1, 1, 1});
