@@ -28,7 +28,7 @@ namespace {
 constexpr DecorIndex kAll[] = {DecorIndex::BG, DecorIndex::TABLE, DecorIndex::CHAIR, DecorIndex::TOOL};
 
 void Click() {
-  if (AudioManager::inst) AudioManager::inst->Play("Button");
+  AudioManager::PlayIfRunning("Button");
 }
 
 void SetImage(Node* n, const std::string& path) {

@@ -61,7 +61,7 @@ void Call(const std::function<void()>& f) {
 }
 
 void Click() {
-  if (AudioManager::inst) AudioManager::inst->Play("Button");
+  AudioManager::PlayIfRunning("Button");
 }
 
 FaceController* FaceOf(const GameController* gc) {

@@ -101,7 +101,7 @@ void PopupWarning::Init(WARNING_TYPE type) {
 }
 
 void PopupWarning::OnClickConfirm() {
-  if (AudioManager::inst) AudioManager::inst->Play("Button");
+  AudioManager::PlayIfRunning("Button");
   const std::function<void()>* action = nullptr;
   switch (warningType) {
     case WARNING_TYPE::replay:

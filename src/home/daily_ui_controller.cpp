@@ -27,7 +27,7 @@ constexpr float kTickFrom = 2;
 constexpr float kTickTime = 0.5f;
 
 void PlaySound(const char* name) {
-  if (AudioManager::inst) AudioManager::inst->Play(name);
+  AudioManager::PlayIfRunning(name);
 }
 }  // namespace
 

@@ -135,7 +135,7 @@ void HomeItemController::WatchFunc(int id) {
     CorvaneSDK::SDKManager::AddTrackingEvent("ev_selfie_click");
     return;
   }
-  if (AudioManager::inst) AudioManager::inst->Play("Button");
+  AudioManager::PlayIfRunning("Button");
   if (UserData* profile = UserData::Instance) {
     for (int& slot : profile->isNewCharacter)
       if (slot == id) slot = -1;

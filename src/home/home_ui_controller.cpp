@@ -45,7 +45,7 @@ UIShell* Ui() {
 }
 
 void Play(const char* sound) {
-  if (AudioManager::inst) AudioManager::inst->Play(sound);
+  AudioManager::PlayIfRunning(sound);
 }
 
 Node* NodeOf(Button* b) {

@@ -18,9 +18,6 @@ using CorvaneSDK::SDKManager;
 using Theme = Configs::ThemeType;
 
 namespace {
-void PlayButton() {
-  if (AudioManager::inst) AudioManager::inst->Play("Button");
-}
 void Show(Button* b, bool on) {
   if (b) b->node()->SetActive(on);
 }
@@ -41,7 +38,7 @@ void ItemShopTheme::Init(int numAdsNeedWatchUnlockHalloween) {
 }
 
 void ItemShopTheme::OnClickUse() {
-  PlayButton();
+  AudioManager::PlayIfRunning("Button");
   DataManager& data = DataManager::Get();
   if (ThemeUnlock::IsLocked(data, themeType)) {
     Debug::LogWarning("The Halloween theme is still locked: it is unlocked by videos first");
@@ -55,7 +52,7 @@ void ItemShopTheme::OnClickUse() {
 }
 
 void ItemShopTheme::OnClickWatchAds() {
-  PlayButton();
+  AudioManager::PlayIfRunning("Button");
   if (!ThemeUnlock::IsLocked(DataManager::Get(), themeType)) return;
   const int needed = _numAdsNeedWatchToUnlockHalloween;
   if (needed >= 1 && needed <= 3)

@@ -21,10 +21,6 @@ using CorvaneSDK::SDKManager;
 
 namespace {
 
-void PlayButton() {
-  if (AudioManager::inst) AudioManager::inst->Play("Button");
-}
-
 const char* CardOf(int theme) {
   switch (static_cast<Configs::ThemeType>(theme)) {
     case Configs::ThemeType::DEFAULT:
@@ -81,7 +77,7 @@ void PopupAskTheme::OnShow() {
 
 void PopupAskTheme::OnClickNoThank() {
   if (!_isAllowClick) return;
-  PlayButton();
+  AudioManager::PlayIfRunning("Button");
   if (GameShell* gm = GameShell::instance) gm->ChangeTheme(Configs::ThemeType::DEFAULT);
   FlyAway();
   SDKManager::AddTrackingEvent("ev_popup_xmas_deny");
@@ -89,7 +85,7 @@ void PopupAskTheme::OnClickNoThank() {
 
 void PopupAskTheme::OnClickClose() {
   if (!_isAllowClick) return;
-  PlayButton();
+  AudioManager::PlayIfRunning("Button");
   FlyAway();
   SDKManager::AddTrackingEvent("ev_popup_xmas_accept");
 }

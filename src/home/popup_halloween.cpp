@@ -18,12 +18,6 @@ using namespace engine;
 using namespace UiFactory;
 using CorvaneSDK::SDKManager;
 
-namespace {
-void PlayButton() {
-  if (AudioManager::inst) AudioManager::inst->Play("Button");
-}
-}  // namespace
-
 PopupHalloween* PopupHalloween::Build(Node* canvas) {
   Node* root = MakeStretch("PopupHalloween", canvas)->node();
   auto* popup = root->AddComponent<PopupHalloween>();
@@ -48,7 +42,7 @@ PopupHalloween* PopupHalloween::Build(Node* canvas) {
 
 void PopupHalloween::OnClickUnlockNow() {
   if (!_isAllowClick) return;
-  PlayButton();
+  AudioManager::PlayIfRunning("Button");
   SDKManager::AddTrackingEvent("ev_btn_unlock_popup_halloween");
   OnHide([] {
     if (GameShell* gm = GameShell::instance; gm && gm->ui) gm->ui->ShowPopupShopTheme();
@@ -57,7 +51,7 @@ void PopupHalloween::OnClickUnlockNow() {
 
 void PopupHalloween::OnClickClose() {
   if (!_isAllowClick) return;
-  PlayButton();
+  AudioManager::PlayIfRunning("Button");
   SDKManager::AddTrackingEvent("ev_btn_x_popup_halloween");
   DataManager& data = DataManager::Get();
   data.SetCountShowPopupHalloween(data.CountShowPopupHalloween() + 1);

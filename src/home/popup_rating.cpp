@@ -17,10 +17,6 @@ using namespace UiFactory;
 
 namespace {
 
-void PlayButton() {
-  if (AudioManager::inst) AudioManager::inst->Play("Button");
-}
-
 Button* Answer(const char* name, Node* panel, const char* art, const char* label, float x) {
   Button* b = MakeButton(name, panel, art, Anchor::Bottom, {x, 100}, {320, 150});
   MakeText("Text", b->node(), label, 48, Color::white(), Anchor::Center, {0, 8}, {280, 90});
@@ -52,7 +48,7 @@ PopupRating* PopupRating::Build(Node* canvas) {
 
 void PopupRating::OnClickBtnYes() {
   if (!_isAllowClick) return;
-  PlayButton();
+  AudioManager::PlayIfRunning("Button");
   DataManager::Get().SetIsDoneShowRating(1);
   if (InAppReview* review = InAppReview::Instance()) review->RequestReviewFlow();
   OnHide();
@@ -60,7 +56,7 @@ void PopupRating::OnClickBtnYes() {
 
 void PopupRating::OnClickBtnNo() {
   if (!_isAllowClick) return;
-  PlayButton();
+  AudioManager::PlayIfRunning("Button");
   DataManager::Get().SetIsDoneShowRating(1);
   OnHide();
 }

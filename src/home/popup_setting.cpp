@@ -15,9 +15,6 @@ using namespace engine;
 using CorvaneSDK::SDKManager;
 
 namespace {
-void PlayButton() {
-  if (AudioManager::inst) AudioManager::inst->Play("Button");
-}
 void ShowSwitch(Image* img, const std::array<PopupSetting::SpritePtr, 2>& frames, bool on) {
   if (img && frames[on ? 1 : 0]) img->SetSprite(frames[on ? 1 : 0]);
 }
@@ -52,7 +49,7 @@ void PopupSetting::ShowSound() {
 void PopupSetting::OnClickMusic() {
   UserData* p = UserData::Instance;
   if (!p) return;
-  PlayButton();
+  AudioManager::PlayIfRunning("Button");
   p->onMusic = !p->onMusic;
   p->saveData();
   ShowMusic();
@@ -63,7 +60,7 @@ void PopupSetting::OnClickMusic() {
 void PopupSetting::OnClickSound() {
   UserData* p = UserData::Instance;
   if (!p) return;
-  PlayButton();
+  AudioManager::PlayIfRunning("Button");
   p->onSound = !p->onSound;
   p->saveData();
   ShowSound();
@@ -72,7 +69,7 @@ void PopupSetting::OnClickSound() {
 }
 
 void PopupSetting::OnClickChangeTheme() {
-  PlayButton();
+  AudioManager::PlayIfRunning("Button");
   GameShell* gm = GameShell::instance;
   if (!gm || !gm->DataManager) return;
   const bool wasDefault = gm->DataManager->ThemeType() == static_cast<int>(Configs::ThemeType::DEFAULT);

@@ -82,7 +82,7 @@ void PopupShopTheme::Init() {
 }
 
 void PopupShopTheme::OnClickClose() {
-  if (AudioManager::inst) AudioManager::inst->Play("Button");
+  AudioManager::PlayIfRunning("Button");
   Hide();
 }
 

@@ -149,3 +149,7 @@ void AudioManager::ChangeBGM() {
 void AudioManager::RandomSoundClickItem() {
   Play(engine::Random::RangeInclusive(0, 1) == 0 ? "Acc1" : "Acc2");
 }
+
+void AudioManager::PlayIfRunning(const std::string& name, float volume, bool isLoop) {
+  if (inst) inst->Play(name, volume, isLoop);
+}

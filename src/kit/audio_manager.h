@@ -44,6 +44,8 @@ class AudioManager : public engine::Component {
 
   /// Plays the named sound from the start; nothing for an unknown name.
   void Play(const std::string& name, float volume = 1, bool isLoop = false);
+  /// Play through the running manager; nothing while there is none (screens built in tests).
+  static void PlayIfRunning(const std::string& name, float volume = 1, bool isLoop = false);
   void Stop(const std::string& name);
   /// Switches the music to the stored theme's track.
   void ChangeBGM();

@@ -159,6 +159,6 @@ void Popup::OnMoveDown(Callback callback) {
 }
 
 void Popup::OnClickClose() {
-  if (AudioManager::inst) AudioManager::inst->Play("Button");
+  AudioManager::PlayIfRunning("Button");
   OnHide();
 }

@@ -36,7 +36,7 @@ constexpr Vector2 kViewport{900, 1200};
 constexpr float kViewportY = 130;
 
 void Play(const char* sound) {
-  if (AudioManager::inst) AudioManager::inst->Play(sound);
+  AudioManager::PlayIfRunning(sound);
 }
 
 Button* ViewButton(const std::string& name, Node* parent, const char* art, Vector2 anchor, Vector2 pos,

@@ -66,7 +66,7 @@ constexpr float kNotiHigh = 760;
 constexpr Vector2 kEndButton{150, 159};
 
 void Play(const char* sound) {
-  if (AudioManager::inst) AudioManager::inst->Play(sound);
+  AudioManager::PlayIfRunning(sound);
 }
 
 void Show(Button* b, bool on) {

@@ -53,12 +53,14 @@ Image* MakePicture(Node* box, float scale) {
   return picture;
 }
 
-Node* BuildItemBox(Node* parent) {
-  Button* btn = MakeButton("ItemBag", parent, "UI/Picker/bagBox", Anchor::Center, {0, 0}, kItemBox);
+// An accessory box and a backdrop box differ only in their controller, size and picture scale.
+template <class Controller>
+Node* BuildBox(Node* parent, const char* name, Vector2 size, float pictureScale) {
+  Button* btn = MakeButton(name, parent, "UI/Picker/bagBox", Anchor::Center, {0, 0}, size);
   Node* box = btn->node();
-  auto* item = box->AddComponent<ItemBagController>();
-  item->imageDes = MakePicture(box, kItemPictureScale);
-  const Marks m = MakeMarks(box, kItemBox);
+  auto* item = box->AddComponent<Controller>();
+  item->imageDes = MakePicture(box, pictureScale);
+  const Marks m = MakeMarks(box, size);
   item->lockBubble = m.bubble;
   item->lockImage = m.lock;
   item->newImage = m.fresh;
@@ -66,17 +68,12 @@ Node* BuildItemBox(Node* parent) {
   return box;
 }
 
+Node* BuildItemBox(Node* parent) {
+  return BuildBox<ItemBagController>(parent, "ItemBag", kItemBox, kItemPictureScale);
+}
+
 Node* BuildBgBox(Node* parent) {
-  Button* btn = MakeButton("ItemBagBg", parent, "UI/Picker/bagBox", Anchor::Center, {0, 0}, kBgBox);
-  Node* box = btn->node();
-  auto* item = box->AddComponent<ItemBagBgController>();
-  item->imageDes = MakePicture(box, kBgPictureScale);
-  const Marks m = MakeMarks(box, kBgBox);
-  item->lockBubble = m.bubble;
-  item->lockImage = m.lock;
-  item->newImage = m.fresh;
-  btn->onClick.AddListener([item] { item->OnClickItem(); });
-  return box;
+  return BuildBox<ItemBagBgController>(parent, "ItemBagBg", kBgBox, kBgPictureScale);
 }
 
 // The frame with the row of backdrop boxes.

@@ -33,7 +33,7 @@ void SetActive(Node* n, bool on) {
 }
 
 void Click() {
-  if (AudioManager::inst) AudioManager::inst->Play("Button", 1, false);
+  AudioManager::PlayIfRunning("Button", 1, false);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ void ItemBagController::PlayChoiceSound() {
 }
 
 void ItemBagController::RefuseLocked() {
-  if (AudioManager::inst) AudioManager::inst->Play("Button", 1, false);
+  AudioManager::PlayIfRunning("Button", 1, false);
   if (hooks.showDailyNotice) hooks.showDailyNotice();
 }
 

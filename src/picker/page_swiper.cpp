@@ -72,7 +72,7 @@ constexpr ACCESSORIES_TYPE kBoxKinds[] = {ACCESSORIES_TYPE::clothes, ACCESSORIES
                                           ACCESSORIES_TYPE::earring};
 
 void PlaySound(const char* name) {
-  if (AudioManager::inst) AudioManager::inst->Play(name, 1, false);
+  AudioManager::PlayIfRunning(name, 1, false);
 }
 
 void Call(const std::function<void()>& f) {

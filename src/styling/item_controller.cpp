@@ -146,7 +146,7 @@ void ItemController::OnClickItem() {
     const int step = hooks.itemTutStep();
     if (step == 0 || step == 1) hooks.playItemTut();
   }
-  if (AudioManager::inst) AudioManager::inst->Play(IsColour(type) ? "SprayClick" : "ToolClick");
+  AudioManager::PlayIfRunning(IsColour(type) ? "SprayClick" : "ToolClick");
   if (hooks.backAllItemToNormal) hooks.backAllItemToNormal();
   isChoice = true;
   if (VisitState* visit = VisitState::current) visit->_typeChoice = type;
