@@ -1,7 +1,6 @@
 #include "app/monkey_watch.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "core/data_manager.h"
 #include "core/define.h"
@@ -9,11 +8,11 @@
 #include "core/save_system.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/platform/json_value.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/file_read.h"
-#include "engine/storage/json_limits.h"
 #include "kit/audio_manager.h"
 #include "styling/bubble_controller.h"
 #include "styling/char_controller.h"
@@ -90,8 +89,8 @@ std::string MonkeyWatch::CheckStoredData(const std::string& dataDir) {
   FileRead p = ReadWholeFile(prefs, kPreferencesMaxBytes);
   if (p.status == FileReadStatus::Ok) {
     std::string why;
-    nlohmann::json j = ParseJsonLimited(p.text(), &why);
-    if (j.is_discarded() || !j.is_object()) return prefs + " does not parse: " + why;
+    const JsonValue j = JsonValue::Parse(p.text(), &why);
+    if (j.IsDiscarded() || !j.IsObject()) return prefs + " does not parse: " + why;
   } else if (p.status != FileReadStatus::Missing) {
     return prefs + " cannot be read: " + p.why;
   }

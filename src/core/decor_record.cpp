@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <limits>
-#include <nlohmann/json.hpp>
 
 #include "engine/platform/application.h"
 #include "engine/platform/debug_log.h"
-#include "engine/storage/json_limits.h"
+#include "engine/platform/json_value.h"
 #include "engine/storage/player_prefs.h"
 
 using engine::PlayerPrefs;
@@ -21,21 +20,27 @@ void AddOnce(std::vector<std::int32_t>& list, int id) {
   if (!Has(list, id)) list.push_back(id);
 }
 
-bool IsId(const nlohmann::json& v) {
-  if (!v.is_number_integer()) return false;
-  const auto n = v.get<std::int64_t>();
+bool IsId(const engine::JsonValue& v) {
+  if (!v.IsInteger()) return false;
+  const auto n = v.GetInt64();
   return n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max();
 }
 
-bool ReadIds(const nlohmann::json& j, const char* key, std::vector<std::int32_t>& out, std::string* why) {
-  auto it = j.find(key);
-  if (it == j.end()) return true;  // an absent list is an empty one
-  if (!it->is_array()) return *why = std::string(key) + " is not a list", false;
-  for (const auto& v : *it) {
+bool ReadIds(const engine::JsonValue& j, const char* key, std::vector<std::int32_t>& out, std::string* why) {
+  const engine::JsonValue list = j.Find(key);
+  if (!list) return true;  // an absent list is an empty one
+  if (!list.IsArray()) return *why = std::string(key) + " is not a list", false;
+  for (const engine::JsonValue& v : list.Elements()) {
     if (!IsId(v)) return *why = std::string(key) + " holds something other than an id", false;
-    AddOnce(out, v.get<std::int32_t>());
+    AddOnce(out, v.GetInt());
   }
   return true;
+}
+
+std::string IdList(const std::vector<std::int32_t>& ids) {
+  std::string out = "[";
+  for (size_t i = 0; i < ids.size(); ++i) out += (i ? "," : "") + std::to_string(ids[i]);
+  return out + "]";
 }
 
 }  // namespace
@@ -64,26 +69,23 @@ std::string DecorRecord::KeyFor(const std::string& saveName) {
 }
 
 std::string DecorRecord::ToJson() const {
-  nlohmann::ordered_json j;
-  j["ListUnlockedId"] = ListUnlockedId;
-  j["ListClickedId"] = ListClickedId;
-  j["CurrentUseId"] = CurrentUseId;
-  return j.dump();
+  return "{\"ListUnlockedId\":" + IdList(ListUnlockedId) + ",\"ListClickedId\":" + IdList(ListClickedId) +
+         ",\"CurrentUseId\":" + std::to_string(CurrentUseId) + "}";
 }
 
 bool DecorRecord::FromJson(const std::string& text, DecorRecord& out, std::string* why) {
   std::string local;
   if (!why) why = &local;
-  nlohmann::json j = engine::ParseJsonLimited(text, why);
-  if (j.is_discarded()) return false;
-  if (!j.is_object()) return *why = "not an object", false;
+  const engine::JsonValue j = engine::JsonValue::Parse(text, why);
+  if (j.IsDiscarded()) return false;
+  if (!j.IsObject()) return *why = "not an object", false;
   DecorRecord r;
   if (!ReadIds(j, "ListUnlockedId", r.ListUnlockedId, why)) return false;
   if (!ReadIds(j, "ListClickedId", r.ListClickedId, why)) return false;
-  auto cur = j.find("CurrentUseId");
-  if (cur != j.end()) {
-    if (!IsId(*cur)) return *why = "CurrentUseId is not an id", false;
-    r.CurrentUseId = cur->get<std::int32_t>();
+  const engine::JsonValue cur = j.Find("CurrentUseId");
+  if (cur) {
+    if (!IsId(cur)) return *why = "CurrentUseId is not an id", false;
+    r.CurrentUseId = cur.GetInt();
   }
   r._saveName = out._saveName;
   out = std::move(r);

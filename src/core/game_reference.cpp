@@ -2,15 +2,14 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <nlohmann/json.hpp>
 
 #include "core/accessory_names.h"
 #include "core/enums.h"
 #include "engine/platform/debug_log.h"
+#include "engine/platform/json_value.h"
 #include "engine/render/sprite.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/text_asset.h"
-#include "engine/storage/json_limits.h"
 
 using engine::Resources;
 
@@ -85,15 +84,16 @@ void GameReference::LoadSprayColors() {
   sprayColorList.assign(12, engine::Color::white());
   auto t = Resources::Load<engine::TextAsset>("Json/HairColors");
   if (!t) return;
-  nlohmann::json j = engine::ParseJsonLimited(t->text);
-  if (!j.is_array()) {
+  const engine::JsonValue j = engine::JsonValue::Parse(t->text);
+  if (!j.IsArray()) {
     engine::Debug::LogError("Json/HairColors is not a list of colours");
     return;
   }
-  for (auto& row : j) {
-    if (!row.is_object() || !row.contains("index") || !row.contains("rgb")) continue;
-    int i = row["index"].is_number_integer() ? row["index"].get<int>() : -1;
-    std::string hex = row["rgb"].is_string() ? row["rgb"].get<std::string>() : "";
+  for (const engine::JsonValue& row : j.Elements()) {
+    const engine::JsonValue index = row.Find("index"), rgbText = row.Find("rgb");
+    if (!index || !rgbText) continue;
+    int i = index.IsInteger() ? index.GetInt() : -1;
+    std::string hex = rgbText.IsString() ? rgbText.GetString() : "";
     if (i < 0 || i >= 12 || hex.size() != 7 || hex[0] != '#') continue;
     char* end = nullptr;
     unsigned long rgb = std::strtoul(hex.c_str() + 1, &end, 16);

@@ -1,14 +1,13 @@
 #include "core/user_data.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/configs.h"
 #include "core/save_system.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/debug_log.h"
-#include "engine/storage/json_limits.h"
+#include "engine/platform/json_value.h"
 #include "engine/storage/player_prefs.h"
 #include "services/cv_data.h"
 
@@ -239,20 +238,20 @@ void UserData::ResetVideoRewardData() {
 // A remote list is an object with one integer-array member; anything else leaves the list as it was.
 static std::optional<std::vector<int>> ParseIdList(const std::string& json, const char* member,
                                                    const char* var) {
-  nlohmann::json j = engine::ParseJsonLimited(json);
-  if (j.is_discarded() || !j.is_object() || !j.contains(member) || !j[member].is_array()) {
+  const engine::JsonValue list = engine::JsonValue::Parse(json).Find(member);
+  if (!list.IsArray()) {
     Debug::LogWarning(std::string("Remote value ") + var + " is not an object with an integer list " +
                       member + "; keeping the current list");
     return std::nullopt;
   }
   std::vector<int> out;
-  for (auto& v : j[member]) {
-    if (!v.is_number_integer()) {
+  for (const engine::JsonValue& v : list.Elements()) {
+    if (!v.IsInteger()) {
       Debug::LogWarning(std::string("Remote value ") + var +
                         " holds a non-integer entry; keeping the current list");
       return std::nullopt;
     }
-    out.push_back(v.get<int>());
+    out.push_back(v.GetInt());
   }
   return out;
 }

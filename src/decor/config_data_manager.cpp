@@ -2,13 +2,11 @@
 
 #include <limits>
 #include <memory>
-#include <nlohmann/json.hpp>
 
 #include "engine/platform/debug_log.h"
 #include "engine/resources/json_fields.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/text_asset.h"
-#include "engine/storage/json_limits.h"
 
 using engine::Debug;
 
@@ -27,14 +25,14 @@ void DecorConfigDataManager::Init() {
 void DecorConfigDataManager::InitFromText(const std::string& text) {
   _rows.clear();
   std::string why;
-  nlohmann::json arr = engine::ParseJsonLimited(text, &why);
-  if (arr.is_discarded() || !arr.is_array()) {
+  const engine::JsonValue arr = engine::JsonValue::Parse(text, &why);
+  if (arr.IsDiscarded() || !arr.IsArray()) {
     Debug::LogError("The decoration catalogue " + _jsonPath + " is not a list of rows" +
                     (why.empty() ? "" : " (" + why + ")"));
     return;
   }
-  for (const auto& row : arr) {
-    if (!row.is_object() || !row.contains("Id") || !row.at("Id").is_number_integer()) {
+  for (const engine::JsonValue& row : arr.Elements()) {
+    if (!row.Find("Id").IsInteger()) {
       Debug::LogError("A row of " + _jsonPath + " has no whole-number Id; skipped");
       continue;
     }

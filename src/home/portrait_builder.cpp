@@ -6,7 +6,6 @@
 #include <cstring>
 #include <future>
 #include <map>
-#include <nlohmann/json.hpp>
 
 #include "core/game_reference.h"
 #include "engine/physics/box_collider2d.h"
@@ -18,7 +17,6 @@
 #include "engine/resources/resources.h"
 #include "engine/resources/text_asset.h"
 #include "engine/scene/node.h"
-#include "engine/storage/json_limits.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_renderer.h"
@@ -358,29 +356,29 @@ CustomerLook ParseCustomerLook(const std::string& text, int faceId, const std::s
   look.back = dir + "portraitBack";
   look.front = dir + "portraitFront";
   std::string why = "is not a customer record";
-  nlohmann::json j = ParseJsonLimited(text, &why);
-  if (!j.is_object()) {
+  const JsonValue j = JsonValue::Parse(text, &why);
+  if (!j.IsObject()) {
     Debug::LogWarning(source + " " + why + "; portrait left plain");
     return look;
   }
   look.name = JsonString(j, "name", "", source);
-  if (const nlohmann::json* portrait = JsonObject(j, "portrait", source)) {
-    look.back = JsonString(*portrait, "back", look.back, source);
-    look.front = JsonString(*portrait, "front", look.front, source);
+  if (const JsonValue portrait = JsonObject(j, "portrait", source)) {
+    look.back = JsonString(portrait, "back", look.back, source);
+    look.front = JsonString(portrait, "front", look.front, source);
   }
-  if (const nlohmann::json* clothes = JsonObject(j, "clothes", source)) {
-    look.clothes = JsonString(*clothes, "sprite", "", source);
-    const nlohmann::json* face = JsonObject(j, "face", source);
-    auto fp = JsonFloats(face ? *face : nlohmann::json::object(), "position", {0, 3.5f}, source);
-    auto cp = JsonFloats(*clothes, "position", {0, -0.2f}, source);
+  if (const JsonValue clothes = JsonObject(j, "clothes", source)) {
+    look.clothes = JsonString(clothes, "sprite", "", source);
+    const JsonValue face = JsonObject(j, "face", source);
+    auto fp = JsonFloats(face, "position", {0, 3.5f}, source);
+    auto cp = JsonFloats(clothes, "position", {0, -0.2f}, source);
     look.neckDrop = (fp[1] - cp[1]) * 100;
   }
   // the seated customer's body, placed as the customer builder places it
-  if (const nlohmann::json* body = JsonObject(j, "body", source)) {
-    look.body = JsonString(*body, "sprite", "", source);
-    const nlohmann::json* face = JsonObject(j, "face", source);
-    auto fp = JsonFloats(face ? *face : nlohmann::json::object(), "position", {0, 3.5f}, source);
-    auto bp = JsonFloats(*body, "position", {0, -2.55f}, source);
+  if (const JsonValue body = JsonObject(j, "body", source)) {
+    look.body = JsonString(body, "sprite", "", source);
+    const JsonValue face = JsonObject(j, "face", source);
+    auto fp = JsonFloats(face, "position", {0, 3.5f}, source);
+    auto bp = JsonFloats(body, "position", {0, -2.55f}, source);
     look.bodyDrop = (fp[1] - bp[1]) * 100;
   }
   return look;

@@ -1,7 +1,5 @@
 #include "kit/audio_manager.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/data_manager.h"
 #include "core/user_data.h"
 #include "engine/audio/audio_clip.h"
@@ -12,7 +10,6 @@
 #include "engine/resources/resources.h"
 #include "engine/resources/text_asset.h"
 #include "engine/scene/node.h"
-#include "engine/storage/json_limits.h"
 #include "engine/storage/player_prefs.h"
 
 using engine::AudioSource;
@@ -33,12 +30,12 @@ void AudioManager::LoadSoundTable() {
 std::vector<Sound> AudioManager::ParseSoundTable(const std::string& text, const std::string& source) {
   std::vector<Sound> out;
   std::string why = "is not a list of sound records";
-  nlohmann::json j = engine::ParseJsonLimited(text, &why);
-  if (!j.is_array()) {
+  const engine::JsonValue j = engine::JsonValue::Parse(text, &why);
+  if (!j.IsArray()) {
     engine::Debug::LogError(source + " " + why);
     return out;
   }
-  for (auto& r : j) {
+  for (const engine::JsonValue& r : j.Elements()) {
     Sound s;
     s.name = engine::JsonString(r, "name", "", source);
     std::string clip = engine::JsonString(r, "clip", "", source);

@@ -12,11 +12,10 @@ void ConsentManager::Awake() {
   Instance = this;
   engine::SceneManager::Get().DontDestroyOnLoad(node());
   _isDebug = engine::BuildSettings::GetBool("consentDebug");
-  const nlohmann::json& all = engine::BuildSettings::All();
-  auto devices = all.find("consentTestDevices");
-  if (devices != all.end() && devices->is_array())
-    for (const auto& d : *devices)
-      if (d.is_string()) _testDeviceIds.push_back(d.get<std::string>());
+  const engine::JsonValue devices = engine::BuildSettings::Get("consentTestDevices");
+  if (devices.IsArray())
+    for (const engine::JsonValue& d : devices.Elements())
+      if (d.IsString()) _testDeviceIds.push_back(d.GetString());
 }
 
 void ConsentManager::OnDestroy() {

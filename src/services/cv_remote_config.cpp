@@ -1,11 +1,9 @@
 #include "services/cv_remote_config.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/platform/debug_log.h"
+#include "engine/platform/json_value.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/text_asset.h"
-#include "engine/storage/json_limits.h"
 
 namespace CorvaneSDK {
 
@@ -18,27 +16,27 @@ std::shared_ptr<const CV_RemoteConfig> CV_RemoteConfig::Load(const std::string& 
 std::shared_ptr<const CV_RemoteConfig> CV_RemoteConfig::Parse(const std::string& json,
                                                               const std::string& source) {
   std::string why = "is not a JSON array";
-  nlohmann::json j = engine::ParseJsonLimited(json, &why);
-  if (!j.is_array()) {
+  const engine::JsonValue j = engine::JsonValue::Parse(json, &why);
+  if (!j.IsArray()) {
     engine::Debug::LogError("Remote config declarations " + source + " are refused: the document " + why);
     return nullptr;
   }
   auto config = std::make_shared<CV_RemoteConfig>();
-  for (size_t i = 0; i < j.size(); ++i) {
-    const auto& e = j[i];
-    bool ok = e.is_object() && e.contains("VariableName") && e["VariableName"].is_string() &&
-              !e["VariableName"].get<std::string>().empty() && e.contains("Type") &&
-              e["Type"].is_number_integer() && e["Type"].get<int>() >= 0 && e["Type"].get<int>() <= 4 &&
-              e.contains("DefaultValue") && e["DefaultValue"].is_string();
+  const std::vector<engine::JsonValue> declarations = j.Elements();
+  for (size_t i = 0; i < declarations.size(); ++i) {
+    const engine::JsonValue& e = declarations[i];
+    const engine::JsonValue name = e.Find("VariableName"), type = e.Find("Type"),
+                            def = e.Find("DefaultValue");
+    bool ok = name.IsString() && !name.GetString().empty() && type.IsInteger() && type.GetInt() >= 0 &&
+              type.GetInt() <= 4 && def.IsString();
     if (!ok) {
       engine::Debug::LogError(
           "Remote config declaration " + std::to_string(i) + " of " + source +
-          " is left out: it needs a VariableName, a Type from 0 to 4 and a text DefaultValue: " + e.dump());
+          " is left out: it needs a VariableName, a Type from 0 to 4 and a text DefaultValue: " + e.Dump());
       continue;
     }
-    config->_data.push_back({e["VariableName"].get<std::string>(),
-                             static_cast<RemoteConfigData::DATA_TYPE>(e["Type"].get<int>()),
-                             e["DefaultValue"].get<std::string>()});
+    config->_data.push_back(
+        {name.GetString(), static_cast<RemoteConfigData::DATA_TYPE>(type.GetInt()), def.GetString()});
   }
   return config;
 }

@@ -21,18 +21,17 @@ constexpr const char* kCurrency = "USD";
 
 std::vector<std::string> UnitList(const char* key) {
   std::vector<std::string> out;
-  const nlohmann::json& all = engine::BuildSettings::All();
-  auto it = all.find(key);
-  if (it == all.end()) return out;
-  if (!it->is_array()) {
+  const engine::JsonValue list = engine::BuildSettings::Get(key);
+  if (!list) return out;
+  if (!list.IsArray()) {
     engine::Debug::LogWarning(std::string("Build setting ") + key + " is not a list of ad units");
     return out;
   }
-  for (const auto& u : *it) {
-    if (u.is_string() && !u.get<std::string>().empty())
-      out.push_back(u.get<std::string>());
+  for (const engine::JsonValue& u : list.Elements()) {
+    if (u.IsString() && !u.GetString().empty())
+      out.push_back(u.GetString());
     else
-      engine::Debug::LogWarning(std::string("Build setting ") + key + ": left out the ad unit " + u.dump());
+      engine::Debug::LogWarning(std::string("Build setting ") + key + ": left out the ad unit " + u.Dump());
   }
   return out;
 }

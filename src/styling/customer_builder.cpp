@@ -1,7 +1,6 @@
 #include "styling/customer_builder.h"
 
 #include <cctype>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/game_reference.h"
@@ -16,7 +15,6 @@
 #include "engine/resources/text_asset.h"
 #include "engine/scene/node.h"
 #include "engine/scene/prefab.h"
-#include "engine/storage/json_limits.h"
 #include "engine/time/node_tweens.h"
 #include "engine/time/sequence.h"
 #include "styling/bubble_controller.h"
@@ -27,7 +25,6 @@
 #include "styling/head_controller.h"
 
 using namespace engine;
-using nlohmann::json;
 
 namespace {
 
@@ -35,10 +32,10 @@ constexpr int kSelfieId = 100;
 constexpr int kFormat = 1;
 
 // A point given as [x, y]; absent means the origin, anything else that is not two numbers throws.
-Vector3 Pos(const json& j, const char* key) {
-  if (!j.contains(key)) return {};
-  const json& v = j.at(key);
-  return {v.at(0).get<float>(), v.at(1).get<float>(), 0};
+Vector3 Pos(const JsonValue& j, const char* key) {
+  if (!j.Contains(key)) return {};
+  const JsonValue v = j.At(key);
+  return {v.At(0).GetFloat(), v.At(1).GetFloat(), 0};
 }
 
 // The tree under construction: nodes named in the data by their parent.
@@ -46,9 +43,11 @@ struct Tree {
   Node* root;
   Node* head;
   Vector3 headPivot;
-  Node* Parent(const json& j) const { return j.value("parent", std::string("root")) == "head" ? head : root; }
+  Node* Parent(const JsonValue& j) const {
+    return j.Value("parent", std::string("root")) == "head" ? head : root;
+  }
   // positions in the data are relative to the customer root, even under the head
-  Vector3 Local(const json& j, Vector3 p) const { return Parent(j) == head ? p - headPivot : p; }
+  Vector3 Local(const JsonValue& j, Vector3 p) const { return Parent(j) == head ? p - headPivot : p; }
 };
 
 // The dryer's sway: the picture swings a few degrees about its pivot (the root keeps the stroke's angle).
@@ -67,22 +66,22 @@ SpriteRenderer* AddPicture(Node* n, const std::string& path, const std::string& 
   return sr;
 }
 
-Node* Placed(const Tree& t, const json& j, const char* name, const char* posKey = "position") {
+Node* Placed(const Tree& t, const JsonValue& j, const char* name, const char* posKey = "position") {
   Node* n = Node::Create(name, t.Parent(j));
   n->SetLocalPosition(t.Local(j, Pos(j, posKey)));
   return n;
 }
 
-void BuildFace(Tree& t, const json& j, HeadController* head) {
+void BuildFace(Tree& t, const JsonValue& j, HeadController* head) {
   Node* n = Placed(t, j, "Face");
   auto* fc = n->AddComponent<FaceController>();
-  fc->face = AddPicture(n, j.value("sprite", ""), j.value("sortingLayer", "Face"), j.value("order", 0));
+  fc->face = AddPicture(n, j.Value("sprite", ""), j.Value("sortingLayer", "Face"), j.Value("order", 0));
   auto* mask = n->AddComponent<SpriteMask>();
-  mask->sprite = Resources::Load<Sprite>(j.value("mask", ""));
+  mask->sprite = Resources::Load<Sprite>(j.Value("mask", ""));
   mask->SetEnabled(false);
   fc->faceMask = mask;
-  if (j.contains("collider")) {
-    const json& c = j["collider"];
+  if (j.Contains("collider")) {
+    const JsonValue c = j.At("collider");
     const Vector3 size = Pos(c, "size");
     const Vector3 centre = Pos(c, "center") - Pos(j, "position");
     n->AddComponent<BoxCollider2D>(Vector2{size.x, size.y}, Vector2{centre.x, centre.y});
@@ -90,43 +89,43 @@ void BuildFace(Tree& t, const json& j, HeadController* head) {
   head->face = fc;
 }
 
-void BuildEyes(Tree& t, const json& eyes, FaceController* face) {
-  if (!eyes.is_array()) return;
-  for (const json& e : eyes) {
-    const std::string name = e.value("node", "eyeSocket");
+void BuildEyes(Tree& t, const JsonValue& eyes, FaceController* face) {
+  if (!eyes.IsArray()) return;
+  for (const JsonValue& e : eyes.Elements()) {
+    const std::string name = e.Value("node", "eyeSocket");
     Node* socket = Placed(t, e, name.c_str(), "socket");
     Node* ball = Node::Create("EyeBall", socket);
     auto* eye = ball->AddComponent<EyesBallController>();
     eye->defaultPos = Pos(e, "defaultPos");
-    eye->_minY = e.value("minY", -0.4f);
+    eye->_minY = e.Value("minY", -0.4f);
     ball->SetLocalPosition(eye->defaultPos);
-    AddPicture(ball, e.value("sprite", ""), e.value("sortingLayer", "Eyes"), e.value("order", 0));
+    AddPicture(ball, e.Value("sprite", ""), e.Value("sortingLayer", "Eyes"), e.Value("order", 0));
     if (name == "eyeSocket1") face->eyeSocket1 = socket;
     if (name == "eyeSocket2") face->eyeSocket2 = socket;
   }
 }
 
-void BuildHair(Tree& t, const json& data, CharController* ch) {
-  const json holderData = data.value("hairHolder", json::object());
+void BuildHair(Tree& t, const JsonValue& data, CharController* ch) {
+  const JsonValue holderData = data.Value("hairHolder", JsonValue::EmptyObject());
   ch->hairHolder = Node::Create("HairHolder", t.Parent(holderData));
   ch->hairHolder->SetLocalPosition(t.Local(holderData, {}));
-  const json hair = data.value("hair", json::array());
+  const JsonValue hair = data.Value("hair", JsonValue::EmptyArray());
   int i = 0;
-  for (const json& h : hair) {
+  for (const JsonValue& h : hair.Elements()) {
     Node* pivot = Node::Create("Hair" + std::to_string(i++), ch->hairHolder);
     const Vector3 p = Pos(h, "pivot");
     pivot->SetLocalPosition(p);  // the holder sits at the customer root's origin
-    pivot->SetLocalEulerAngles({0, 0, h.value("rotation", 0.0f)});
+    pivot->SetLocalEulerAngles({0, 0, h.Value("rotation", 0.0f)});
     Node* piece = Node::Create("Piece", pivot);
     piece->tag = "Hair";
-    const float length = h.value("length", 1.0f);
+    const float length = h.Value("length", 1.0f);
     piece->SetLocalScale({1, length, 1});
     auto* hc = piece->AddComponent<HairController>();
     hc->_hairSpr =
-        AddPicture(piece, h.value("sprite", ""), h.value("sortingLayer", "Back Hair"), h.value("order", 0));
+        AddPicture(piece, h.Value("sprite", ""), h.Value("sortingLayer", "Back Hair"), h.Value("order", 0));
     hc->root = pivot;
-    hc->_hairIndex = h.value("style", 0);
-    hc->_hairColor = h.value("color", 0);
+    hc->_hairIndex = h.Value("style", 0);
+    hc->_hairColor = h.Value("color", 0);
     hc->col = piece->AddComponent<BoxCollider2D>();
     hc->blowAnim = piece->AddComponent<Animation>();
     hc->blowAnim->playAutomatically = false;
@@ -134,12 +133,12 @@ void BuildHair(Tree& t, const json& data, CharController* ch) {
   }
 }
 
-void BuildSlots(Tree& t, const json& slots, CharController* ch) {
+void BuildSlots(Tree& t, const JsonValue& slots, CharController* ch) {
   auto slot = [&](const char* key, Node*& out) {
-    if (!slots.contains(key)) return;
+    if (!slots.Contains(key)) return;
     std::string name = key;
     name[0] = static_cast<char>(std::toupper(name[0]));
-    out = Placed(t, slots[key], (name + "Slot").c_str());
+    out = Placed(t, slots.At(key), (name + "Slot").c_str());
   };
   slot("glasses", ch->glassesSlot);
   slot("necklace", ch->necklaceSlot);
@@ -147,9 +146,9 @@ void BuildSlots(Tree& t, const json& slots, CharController* ch) {
   slot("earring", ch->earringSlot);
 }
 
-void BuildPhotoParts(Tree& t, const json& data, CharController* ch) {
-  if (data.contains("imageCapture")) {
-    const json& ic = data["imageCapture"];
+void BuildPhotoParts(Tree& t, const JsonValue& data, CharController* ch) {
+  if (data.Contains("imageCapture")) {
+    const JsonValue ic = data.At("imageCapture");
     Node* n = Node::Create("ImageCapture", t.root);
     n->SetLocalPosition(Pos(ic, "center"));
     const Vector3 size = Pos(ic, "size");
@@ -159,16 +158,16 @@ void BuildPhotoParts(Tree& t, const json& data, CharController* ch) {
     n->AddComponent<BoxCollider2D>(Vector2{size.x, size.y});
     ch->imageCapture = n;
   }
-  const json cam = data.value("playerCam", json::object());
+  const JsonValue cam = data.Value("playerCam", JsonValue::EmptyObject());
   ch->playerCam = Placed(t, cam, "PlayerCam");
   ch->scorePos = Node::Create("ScorePos", t.root);
-  if (data.contains("scorePos"))
+  if (data.Contains("scorePos"))
     ch->scorePos->SetLocalPosition(
-        {data["scorePos"].at(0).get<float>(), data["scorePos"].at(1).get<float>(), 0});
+        {data.At("scorePos").At(0).GetFloat(), data.At("scorePos").At(1).GetFloat(), 0});
 }
 
-CharController* Build(const json& data, Node* parent, Node*& made) {
-  const int id = data.value("id", -1);
+CharController* Build(const JsonValue& data, Node* parent, Node*& made) {
+  const int id = data.Value("id", -1);
   Node* root = Node::Create("Character " + std::to_string(id + 1), parent);
   made = root;
   // the controllers find each other when the customer wakes: build inactive, then activate
@@ -177,33 +176,33 @@ CharController* Build(const json& data, Node* parent, Node*& made) {
   ch->customerId = id;
   Tree t{root, nullptr, {}};
 
-  const json head = data.value("head", json::object());
+  const JsonValue head = data.Value("head", JsonValue::EmptyObject());
   t.headPivot = Pos(head, "pivot");
   t.head = Node::Create("Head", root);
   t.head->SetLocalPosition(t.headPivot);
   auto* hc = t.head->AddComponent<HeadController>();
-  hc->_minAngle = head.value("minAngle", -3.0f);
-  hc->_maxAngle = head.value("maxAngle", 3.0f);
+  hc->_minAngle = head.Value("minAngle", -3.0f);
+  hc->_maxAngle = head.Value("maxAngle", 3.0f);
   ch->head = hc;
 
-  if (data.contains("body")) {
-    const json& b = data["body"];
+  if (data.Contains("body")) {
+    const JsonValue b = data.At("body");
     ch->body = Placed(t, b, "Body");
-    AddPicture(ch->body, b.value("sprite", ""), b.value("sortingLayer", "Character"), b.value("order", 0));
+    AddPicture(ch->body, b.Value("sprite", ""), b.Value("sortingLayer", "Character"), b.Value("order", 0));
   }
-  if (data.contains("clothes")) {
-    const json& c = data["clothes"];
+  if (data.Contains("clothes")) {
+    const JsonValue c = data.At("clothes");
     Node* n = Placed(t, c, "Clothes");
     ch->clothes =
-        AddPicture(n, c.value("sprite", ""), c.value("sortingLayer", "Character"), c.value("order", 1));
+        AddPicture(n, c.Value("sprite", ""), c.Value("sortingLayer", "Character"), c.Value("order", 1));
   }
-  if (data.contains("face")) BuildFace(t, data["face"], hc);
-  if (hc->face) BuildEyes(t, data.value("eyes", json::array()), hc->face);
+  if (data.Contains("face")) BuildFace(t, data.At("face"), hc);
+  if (hc->face) BuildEyes(t, data.Value("eyes", JsonValue::EmptyArray()), hc->face);
   BuildHair(t, data, ch);
-  BuildSlots(t, data.value("slots", json::object()), ch);
-  const json bubbles = data.value("bubbleHolder", json::object());
+  BuildSlots(t, data.Value("slots", JsonValue::EmptyObject()), ch);
+  const JsonValue bubbles = data.Value("bubbleHolder", JsonValue::EmptyObject());
   ch->bubbleHolder = Placed(t, bubbles, "BubbleHolder");
-  const float s = bubbles.value("scale", 1.0f);
+  const float s = bubbles.Value("scale", 1.0f);
   ch->bubbleHolder->SetLocalScale({s, s, s});
   BuildPhotoParts(t, data, ch);
   root->SetActive(true);
@@ -218,8 +217,8 @@ bool IsCustomerId(int id) {
 
 CharController* BuildCustomerFromText(const std::string& text, const std::string& source, Node* parent) {
   std::string why;
-  json data = ParseJsonLimited(text, &why);
-  if (!data.is_object() || JsonInt(data, "format", 0, source) != kFormat) {
+  const JsonValue data = JsonValue::Parse(text, &why);
+  if (!data.IsObject() || JsonInt(data, "format", 0, source) != kFormat) {
     Debug::LogError("Customer data " + source + " is not a customer description (format 1)" +
                     (why.empty() ? "" : ": it " + why));
     return nullptr;
@@ -227,7 +226,7 @@ CharController* BuildCustomerFromText(const std::string& text, const std::string
   Node* made = nullptr;
   try {
     return Build(data, parent, made);
-  } catch (const json::exception& e) {
+  } catch (const JsonError& e) {
     if (made) Node::Destroy(made);  // no half-built customer is left behind
     Debug::LogError("Customer data " + source + " has a bad value: " + e.what());
     return nullptr;

@@ -10,6 +10,7 @@
 
 #include "engine/platform/build_settings.h"
 #include "engine/platform/debug_log.h"
+#include "engine/platform/internal/build_settings_json.h"
 #include "engine/platform/services/desktop_consent_service.h"
 #include "engine/platform/services/desktop_remote_config_service.h"
 #include "engine/storage/player_prefs.h"
@@ -102,9 +103,9 @@ TEST_F(DeepJsonTest, EveryParserRefusesADocumentNestedTooDeep) {
        "is damaged"},
       {"build settings",
        [&](const std::string& t) {
-         nlohmann::json saved = BuildSettings::All();
+         nlohmann::json saved = BuildSettingsJson();
          BuildSettings::Load(File("settings.json", t));
-         bool unchanged = BuildSettings::All() == saved;
+         bool unchanged = BuildSettingsJson() == saved;
          return unchanged;
        },
        "nests deeper than 64 levels"},

@@ -22,6 +22,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/build_settings.h"
 #include "engine/platform/debug_log.h"
+#include "engine/platform/internal/build_settings_json.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/services/fake_ad_mediation_service.h"
 #include "engine/platform/services/fake_analytics_service.h"
@@ -46,8 +47,8 @@ class GameBootTest : public EngineTest {
     _savedH = engine::Screen::height();
     engine::Screen::SetSize(1080, 1920);
     engine::Audio::SetBackend(std::make_shared<engine::NullAudioBackend>());
-    _savedSettings = engine::BuildSettings::All();
-    engine::BuildSettings::Set(nlohmann::json::object());
+    _savedSettings = engine::BuildSettingsJson();
+    engine::SetBuildSettingsJson(nlohmann::json::object());
     if (engine::Resources::root() != SALON_ASSET_DIR) engine::Resources::SetRoot(SALON_ASSET_DIR);
     dataDir = std::filesystem::temp_directory_path() /
               ("shell_test_" + std::to_string(::getpid()) + "_" + std::to_string(++_counter));
@@ -71,7 +72,7 @@ class GameBootTest : public EngineTest {
     engine::Debug::SetEcho(true);
     engine::PlayerPrefs::Close();
     engine::Application::Reset();
-    engine::BuildSettings::Set(_savedSettings);
+    engine::SetBuildSettingsJson(_savedSettings);
     engine::Screen::SetSize(_savedW, _savedH);
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);

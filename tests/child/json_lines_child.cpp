@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/platform/debug_log.h"
-#include "engine/platform/services/json_lines_channel.h"
+#include "engine/platform/services/internal/json_lines_channel.h"
 
 using namespace engine;
 

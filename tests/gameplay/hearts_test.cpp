@@ -11,6 +11,7 @@
 #include "core/game_events.h"
 #include "engine/bus/message_bus.h"
 #include "engine/platform/build_settings.h"
+#include "engine/platform/internal/build_settings_json.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/texture2d.h"
@@ -56,7 +57,7 @@ class HeartsTest : public GameBootTest {
   void EndScreen(int score, int wallet, bool videoUnit = false,
                  std::initializer_list<std::pair<ACCESSORIES_TYPE, int>> worn = {}) {
     served["use_decor_system"] = "true";
-    if (videoUnit) BuildSettings::Set({{"rewardedAdUnits", nlohmann::json::array({"A"})}});
+    if (videoUnit) SetBuildSettingsJson({{"rewardedAdUnits", nlohmann::json::array({"A"})}});
     ASSERT_TRUE(BootToHome());
     UserData::Instance->isShowCameraWarning = false;
     DataManager::Get().SetTotalHeart(wallet);

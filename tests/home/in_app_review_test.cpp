@@ -8,6 +8,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/build_settings.h"
 #include "engine/platform/debug_log.h"
+#include "engine/platform/internal/build_settings_json.h"
 #include "engine/platform/services/fake_store_review_service.h"
 #include "engine/platform/services/platform_services.h"
 #include "engine/platform/services/recording_url_opener.h"
@@ -27,7 +28,7 @@ class InAppReviewTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    _saved = BuildSettings::All();
+    _saved = BuildSettingsJson();
     Debug::SetEcho(false);
     Debug::BeginCapture();
     InAppReview::ResetAll();
@@ -36,7 +37,7 @@ class InAppReviewTest : public EngineTest {
     InAppReview::ResetAll();
     PlatformServices::Reset();
     Application::Reset();
-    BuildSettings::Set(_saved);
+    SetBuildSettingsJson(_saved);
     Debug::EndCapture();
     Debug::SetEcho(true);
     EngineTest::TearDown();
@@ -105,7 +106,7 @@ TEST_F(InAppReviewTest, AnErrorOfTheReviewServiceFallsBackToTheStorePageWhenTher
     FrameLoop::Get().ResetAll();
     InAppReview::ResetAll();
     Debug::BeginCapture();
-    BuildSettings::Set({{"storeUrl", c.storeUrl}});
+    SetBuildSettingsJson({{"storeUrl", c.storeUrl}});
     Application::SetIdentifier(kId);
     Application::SetInternetReachability(c.online ? NetworkReachability::ReachableViaLocalAreaNetwork
                                                   : NetworkReachability::NotReachable);

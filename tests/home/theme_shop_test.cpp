@@ -4,6 +4,7 @@
 // counted only when watched to the end, and Use as the only way in.
 #include "app/game_boot_fixture.h"
 #include "core/data_manager.h"
+#include "engine/platform/internal/build_settings_json.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "home/item_shop_theme.h"
@@ -18,7 +19,7 @@ class ThemeShopTest : public GameBootTest {
  protected:
   void SetUp() override {
     GameBootTest::SetUp();
-    BuildSettings::Set({{"rewardedAdUnits", {"U"}}});
+    SetBuildSettingsJson({{"rewardedAdUnits", {"U"}}});
     ASSERT_TRUE(BootToHome());
     Run(0.5f);
     shop = static_cast<PopupShopTheme*>(gm()->uiController->popupShopTheme);

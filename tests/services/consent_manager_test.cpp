@@ -1,5 +1,6 @@
 #include "services/consent_manager.h"
 
+#include "engine/platform/internal/build_settings_json.h"
 #include "engine/scene/node.h"
 #include "services/mediation_manager.h"
 #include "services/rewarded.h"
@@ -88,7 +89,7 @@ TEST_F(ServicesConsentTest, TheRequestTagsNoMinorAndOnlyTestModeNamesTheDevices)
   EXPECT_TRUE(consent->requests[0].testDeviceHashedIds.empty());
 
   engine::FrameLoop::Get().ResetAll();
-  engine::BuildSettings::Set({{"consentDebug", true}, {"consentTestDevices", {"abc123", "def456"}}});
+  engine::SetBuildSettingsJson({{"consentDebug", true}, {"consentTestDevices", {"abc123", "def456"}}});
   ConsentManager* m = Create();
   EXPECT_TRUE(m->isDebug());
   Run(m);
@@ -99,7 +100,7 @@ TEST_F(ServicesConsentTest, TheRequestTagsNoMinorAndOnlyTestModeNamesTheDevices)
 }
 
 TEST_F(ServicesConsentTest, TheAnswerOnTheFormIsWhatTheMediationIsTold) {
-  engine::BuildSettings::Set({{"rewardedAdUnits", {"A"}}});
+  engine::SetBuildSettingsJson({{"rewardedAdUnits", {"A"}}});
   for (bool agreed : {false, true}) {
     engine::FrameLoop::Get().ResetAll();
     CorvaneSDK::ServicesLayer::ResetForTests();

@@ -1,5 +1,6 @@
 #include "services/mediation_manager.h"
 
+#include "engine/platform/internal/build_settings_json.h"
 #include "engine/scene/node.h"
 #include "engine/time/game_clock.h"
 #include "services/remote_services_manager.h"
@@ -16,7 +17,7 @@ class ServicesMediationTest : public ServicesTest {
  protected:
   void SetUp() override {
     ServicesTest::SetUp();
-    engine::BuildSettings::Set({{"rewardedAdUnits", {"A", "B", "C"}}, {"mediationPlatformName", "house"}});
+    engine::SetBuildSettingsJson({{"rewardedAdUnits", {"A", "B", "C"}}, {"mediationPlatformName", "house"}});
     CorvaneSDK::CV_Utils::SetToastHandler([this](const std::string& m) { toasts.push_back(m); });
     MediationManager::onAdsStateChange.Add([this](bool v) { adStates.push_back(v); });
   }
@@ -157,7 +158,7 @@ TEST_F(ServicesMediationTest, NoVideoMeansAToastAndFalseAtOnce) {
 }
 
 TEST_F(ServicesMediationTest, WithoutUnitsTheControllerStaysIdle) {
-  engine::BuildSettings::Set({{"rewardedAdUnits", nlohmann::json::array()}});
+  engine::SetBuildSettingsJson({{"rewardedAdUnits", nlohmann::json::array()}});
   Start();
   EXPECT_FALSE(manager->rewardAd()->isInit());
   EXPECT_TRUE(mediation->loads.empty());
@@ -233,7 +234,7 @@ TEST_F(ServicesMediationTest, RevenueIsReportedAndImpressionsWaitForAnalytics) {
 }
 
 TEST_F(ServicesMediationTest, TheDebugSettingOpensTheServicesDebuggerOnceStarted) {
-  engine::BuildSettings::Set({{"rewardedAdUnits", {"A"}}, {"mediationDebug", true}});
+  engine::SetBuildSettingsJson({{"rewardedAdUnits", {"A"}}, {"mediationDebug", true}});
   Start();
   EXPECT_EQ(mediation->debuggerShown, 1);
 }

@@ -1,6 +1,7 @@
 #include "services/sdk_manager.h"
 
 #include "engine/frame_loop.h"
+#include "engine/platform/internal/build_settings_json.h"
 #include "engine/time/game_clock.h"
 #include "services/remote_services_manager.h"
 #include "services_fixture.h"
@@ -117,7 +118,7 @@ TEST_F(ServicesSdkManagerTest, FinishedVisitsSendTheirAttributionEvents) {
 }
 
 TEST_F(ServicesSdkManagerTest, TheManagerStartsTheAttributionAndTheSecondAnalytics) {
-  engine::BuildSettings::Set({{"attributionHost", "https://attribution.example.com/events"}});
+  engine::SetBuildSettingsJson({{"attributionHost", "https://attribution.example.com/events"}});
   SDKManager::Instance();
   EXPECT_EQ(attribution->host, "https://attribution.example.com/events");
   EXPECT_EQ(attribution->starts, 0);

@@ -13,6 +13,7 @@
 
 #include "engine/platform/build_settings.h"
 #include "engine/platform/debug_log.h"
+#include "engine/platform/internal/build_settings_json.h"
 #include "engine/platform/services/fake_ad_mediation_service.h"
 #include "engine/platform/services/fake_analytics_service.h"
 #include "engine/platform/services/fake_attribution_service.h"
@@ -30,9 +31,9 @@ class ServicesTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     CorvaneSDK::ServicesLayer::ResetForTests();
-    _savedSettings = engine::BuildSettings::All();
+    _savedSettings = engine::BuildSettingsJson();
     _savedRoot = engine::Resources::root();
-    engine::BuildSettings::Set(nlohmann::json::object());
+    engine::SetBuildSettingsJson(nlohmann::json::object());
     engine::PlayerPrefs::Close();  // in memory only
     assets = std::filesystem::temp_directory_path() /
              ("services_test_" + std::to_string(::getpid()) + "_" + std::to_string(++_counter));
@@ -63,7 +64,7 @@ class ServicesTest : public EngineTest {
     EngineTest::TearDown();
     CorvaneSDK::ServicesLayer::ResetForTests();
     engine::PlayerPrefs::Close();
-    engine::BuildSettings::Set(_savedSettings);
+    engine::SetBuildSettingsJson(_savedSettings);
     engine::Resources::SetRoot(_savedRoot);
     std::error_code ec;
     std::filesystem::remove_all(assets, ec);

@@ -9,6 +9,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/build_settings.h"
 #include "engine/platform/debug_log.h"
+#include "engine/platform/internal/build_settings_json.h"
 #include "engine/platform/services/loopback_server.h"
 #include "engine/platform/services/platform_services.h"
 #include "engine/resources/resources.h"
@@ -37,7 +38,7 @@ class ServicesLayerTest : public ServicesOverlayTest {
     engine::Application::SetDataDir(data.string());
     _savedRoot = engine::Resources::root();
     engine::Resources::SetRoot(SALON_ASSET_DIR);
-    _savedSettings = engine::BuildSettings::All();
+    _savedSettings = engine::BuildSettingsJson();
     engine::BuildSettings::Load(std::string(SALON_SOURCE_DIR) + "/settings/build_settings.json");
     engine::Debug::SetEcho(false);
     OpenRun();
@@ -45,7 +46,7 @@ class ServicesLayerTest : public ServicesOverlayTest {
   void TearDown() override {
     EndRun();
     engine::Debug::SetEcho(true);
-    engine::BuildSettings::Set(_savedSettings);
+    engine::SetBuildSettingsJson(_savedSettings);
     engine::Resources::SetRoot(_savedRoot);
     engine::Application::Reset();
     fs::remove_all(data);

@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "engine/platform/debug_log.h"
+#include "engine/platform/internal/build_settings_json.h"
+#include "engine/platform/internal/json_value_access.h"
 
 namespace engine {
 
@@ -76,10 +78,15 @@ bool BuildSettings::GetBool(const std::string& k, bool def) {
   return it != g_settings.end() && it->is_boolean() ? it->get<bool>() : def;
 }
 
-const nlohmann::json& BuildSettings::All() {
+JsonValue BuildSettings::Get(const std::string& k) {
+  auto it = g_settings.find(k);
+  return it == g_settings.end() ? JsonValue() : JsonValueAccess::Own(*it);
+}
+
+const nlohmann::json& BuildSettingsJson() {
   return g_settings;
 }
-void BuildSettings::Set(nlohmann::json s) {
+void SetBuildSettingsJson(nlohmann::json s) {
   g_settings = std::move(s);
 }
 

@@ -3,8 +3,9 @@
 // written into code. The file sits beside the program, or at the path the
 // build names.
 #pragma once
-#include <nlohmann/json.hpp>
 #include <string>
+
+#include "engine/platform/json_value.h"
 
 namespace engine {
 
@@ -17,10 +18,9 @@ class BuildSettings {
   static std::string GetString(const std::string& key, const std::string& def = "");
   static int GetInt(const std::string& key, int def = 0);
   static bool GetBool(const std::string& key, bool def = false);
-  /// The whole settings object (arrays and nested values).
-  static const nlohmann::json& All();
-  /// Replaces the settings (tests).
-  static void Set(nlohmann::json settings);
+  /// The value at `key` (lists and nested values); no value when absent. A copy: it stays as it is when
+  /// the settings change.
+  static JsonValue Get(const std::string& key);
   /// Overrides one value for this run ("KEY=VALUE" from the command line); VALUE is read as JSON when it
   /// parses, else as text. False, with nothing changed, when there is no "=" or no key.
   static bool Override(const std::string& assignment);

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/debug_log.h"
+#include "engine/platform/internal/json_parse.h"
 #include "engine/storage/file_read.h"
-#include "engine/storage/json_limits.h"
 
 namespace engine {
 

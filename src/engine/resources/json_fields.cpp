@@ -6,13 +6,15 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/debug_log.h"
+#include "engine/platform/internal/json_value_access.h"
 
 namespace engine {
 
 namespace {
 
 // The member, or nullptr when `j` is no object or lacks it.
-const nlohmann::json* Member(const nlohmann::json& j, std::string_view key) {
+const nlohmann::json* Member(const JsonValue& value, std::string_view key) {
+  const nlohmann::json& j = JsonValueAccess::Raw(value);
   if (!j.is_object()) return nullptr;
   auto it = j.find(key);
   return it == j.end() ? nullptr : &*it;
@@ -33,7 +35,7 @@ bool FiniteFloat(const nlohmann::json& v, float* out) {
 
 }  // namespace
 
-std::string JsonString(const nlohmann::json& j, std::string_view key, const std::string& def,
+std::string JsonString(const JsonValue& j, std::string_view key, const std::string& def,
                        std::string_view source) {
   const nlohmann::json* v = Member(j, key);
   if (!v) return def;
@@ -42,7 +44,7 @@ std::string JsonString(const nlohmann::json& j, std::string_view key, const std:
   return def;
 }
 
-float JsonFloat(const nlohmann::json& j, std::string_view key, float def, std::string_view source) {
+float JsonFloat(const JsonValue& j, std::string_view key, float def, std::string_view source) {
   const nlohmann::json* v = Member(j, key);
   if (!v) return def;
   float f;
@@ -51,7 +53,7 @@ float JsonFloat(const nlohmann::json& j, std::string_view key, float def, std::s
   return def;
 }
 
-int JsonInt(const nlohmann::json& j, std::string_view key, int def, std::string_view source) {
+int JsonInt(const JsonValue& j, std::string_view key, int def, std::string_view source) {
   const nlohmann::json* v = Member(j, key);
   if (!v) return def;
   if (v->is_number_unsigned() && v->get<std::uint64_t>() <= static_cast<std::uint64_t>(INT32_MAX))
@@ -63,7 +65,7 @@ int JsonInt(const nlohmann::json& j, std::string_view key, int def, std::string_
   return def;
 }
 
-bool JsonBool(const nlohmann::json& j, std::string_view key, bool def, std::string_view source) {
+bool JsonBool(const JsonValue& j, std::string_view key, bool def, std::string_view source) {
   const nlohmann::json* v = Member(j, key);
   if (!v) return def;
   if (v->is_boolean()) return v->get<bool>();
@@ -71,7 +73,7 @@ bool JsonBool(const nlohmann::json& j, std::string_view key, bool def, std::stri
   return def;
 }
 
-std::vector<float> JsonFloats(const nlohmann::json& j, std::string_view key, std::vector<float> def,
+std::vector<float> JsonFloats(const JsonValue& j, std::string_view key, std::vector<float> def,
                               std::string_view source) {
   const nlohmann::json* v = Member(j, key);
   if (!v) return def;
@@ -85,11 +87,12 @@ std::vector<float> JsonFloats(const nlohmann::json& j, std::string_view key, std
   return def;
 }
 
-const nlohmann::json* JsonObject(const nlohmann::json& j, std::string_view key, std::string_view source) {
+JsonValue JsonObject(const JsonValue& j, std::string_view key, std::string_view source) {
   const nlohmann::json* v = Member(j, key);
-  if (!v || v->is_object()) return v;
+  if (!v) return {};
+  if (v->is_object()) return JsonValueAccess::Child(j, *v);
   Wrong(source, key, "an object", *v);
-  return nullptr;
+  return {};
 }
 
 }  // namespace engine

@@ -3,28 +3,28 @@
 // asset with a name given as a number must not stop the game, so each read
 // here checks the type, keeps the default when it is wrong and says so.
 #pragma once
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/platform/json_value.h"
 
 namespace engine {
 
 /// `key` of the object `j` as text; `def` when it is absent, `def` and a warning naming `source` when it
 /// holds another type (or `j` is not an object).
-std::string JsonString(const nlohmann::json& j, std::string_view key, const std::string& def,
+std::string JsonString(const JsonValue& j, std::string_view key, const std::string& def,
                        std::string_view source);
 /// `key` as a finite number; `def` when absent, `def` and a warning when of another type or out of range.
-float JsonFloat(const nlohmann::json& j, std::string_view key, float def, std::string_view source);
+float JsonFloat(const JsonValue& j, std::string_view key, float def, std::string_view source);
 /// `key` as a whole number that fits an int; as JsonFloat otherwise.
-int JsonInt(const nlohmann::json& j, std::string_view key, int def, std::string_view source);
+int JsonInt(const JsonValue& j, std::string_view key, int def, std::string_view source);
 /// `key` as true/false; as JsonFloat otherwise.
-bool JsonBool(const nlohmann::json& j, std::string_view key, bool def, std::string_view source);
+bool JsonBool(const JsonValue& j, std::string_view key, bool def, std::string_view source);
 /// `key` as a list of as many finite numbers as `def` holds; as JsonFloat otherwise.
-std::vector<float> JsonFloats(const nlohmann::json& j, std::string_view key, std::vector<float> def,
+std::vector<float> JsonFloats(const JsonValue& j, std::string_view key, std::vector<float> def,
                               std::string_view source);
-/// `key` when it holds an object, else nullptr (a warning when it holds something else); the pointer lives
-/// as long as `j`.
-const nlohmann::json* JsonObject(const nlohmann::json& j, std::string_view key, std::string_view source);
+/// `key` when it holds an object, else no value (a warning when it holds something else).
+JsonValue JsonObject(const JsonValue& j, std::string_view key, std::string_view source);
 
 }  // namespace engine

@@ -4,13 +4,14 @@
 
 #include "engine/platform/build_settings.h"
 #include "engine/platform/debug_log.h"
+#include "engine/platform/internal/build_settings_json.h"
 #include "engine/platform/main_thread_dispatcher.h"
 
 namespace engine {
 
 HouseAdsConfig HouseAdsConfig::FromBuildSettings() {
   HouseAdsConfig c;
-  const nlohmann::json& all = BuildSettings::All();
+  const nlohmann::json& all = BuildSettingsJson();
   c.fill = BuildSettings::GetBool("houseVideoFill", c.fill);
   c.displayFails = BuildSettings::GetBool("houseVideoDisplayFails", c.displayFails);
   auto seconds = all.find("houseVideoSeconds");

@@ -1,6 +1,6 @@
 #include "engine/platform/services/desktop_analytics_service.h"
 
-#include "engine/platform/services/json_lines_channel.h"
+#include "engine/platform/services/internal/json_lines_channel.h"
 
 namespace engine {
 

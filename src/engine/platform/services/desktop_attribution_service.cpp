@@ -1,7 +1,7 @@
 #include "engine/platform/services/desktop_attribution_service.h"
 
 #include "engine/platform/debug_log.h"
-#include "engine/platform/services/json_lines_channel.h"
+#include "engine/platform/services/internal/json_lines_channel.h"
 
 namespace engine {
 

@@ -11,10 +11,10 @@
 #include <sstream>
 
 #include "engine/platform/debug_log.h"
+#include "engine/platform/internal/json_parse.h"
 #include "engine/platform/main_thread_dispatcher.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/file_read.h"
-#include "engine/storage/json_limits.h"
 
 namespace engine {
 

@@ -9,13 +9,13 @@
 
 #include "engine/platform/application.h"
 #include "engine/platform/debug_log.h"
+#include "engine/platform/internal/json_parse.h"
 #include "engine/platform/services/http_url.h"
 #include "engine/platform/services/request_watch.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/text_asset.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/file_read.h"
-#include "engine/storage/json_limits.h"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "engine/platform/services/desktop_ad_mediation_service.h"
 
 #include "engine/platform/build_settings.h"
+#include "engine/platform/internal/build_settings_json.h"
 #include "engine_fixture.h"
 
 using namespace engine;
@@ -128,13 +129,13 @@ TEST_F(PlatformHouseAdsTest, NoticesOfAServiceThatIsGoneAreDropped) {
 }
 
 TEST_F(PlatformHouseAdsTest, TheSettingsFileNamesTheHouseVideo) {
-  BuildSettings::Set({{"houseVideoFill", false},
-                      {"houseVideoSeconds", 7.5},
-                      {"houseVideoRevenue", 0.002},
-                      {"houseVideoFailingUnits", {"x", 3}},
-                      {"houseVideoDisplayFails", true}});
+  SetBuildSettingsJson({{"houseVideoFill", false},
+                        {"houseVideoSeconds", 7.5},
+                        {"houseVideoRevenue", 0.002},
+                        {"houseVideoFailingUnits", {"x", 3}},
+                        {"houseVideoDisplayFails", true}});
   HouseAdsConfig c = HouseAdsConfig::FromBuildSettings();
-  BuildSettings::Set(nlohmann::json::object());
+  SetBuildSettingsJson(nlohmann::json::object());
   EXPECT_FALSE(c.fill);
   EXPECT_FLOAT_EQ(c.videoSeconds, 7.5f);
   EXPECT_DOUBLE_EQ(c.revenuePerImpression, 0.002);

@@ -1,4 +1,4 @@
-#include "engine/platform/services/json_lines_channel.h"
+#include "engine/platform/services/internal/json_lines_channel.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

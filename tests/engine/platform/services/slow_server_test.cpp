@@ -15,7 +15,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/debug_log.h"
 #include "engine/platform/services/desktop_remote_config_service.h"
-#include "engine/platform/services/json_lines_channel.h"
+#include "engine/platform/services/internal/json_lines_channel.h"
 #include "engine/platform/services/request_watch.h"
 #include "engine_fixture.h"
 #include "loopback_server.h"

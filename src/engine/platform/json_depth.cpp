@@ -1,6 +1,4 @@
-#include "engine/storage/json_limits.h"
-
-#include <nlohmann/json.hpp>
+#include "engine/platform/json_depth.h"
 
 namespace engine {
 
@@ -27,16 +25,6 @@ int JsonNestingDepth(std::string_view text, int limit) {
     }
   }
   return deepest;
-}
-
-nlohmann::json ParseJsonLimited(std::string_view text, std::string* why, int maxDepth) {
-  if (JsonNestingDepth(text, maxDepth) > maxDepth) {
-    if (why) *why = "nests deeper than " + std::to_string(maxDepth) + " levels";
-    return nlohmann::json(nlohmann::json::value_t::discarded);
-  }
-  nlohmann::json j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-  if (j.is_discarded() && why) *why = "is not valid JSON";
-  return j;
 }
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/storage/json_limits.h"
+#include "engine/platform/internal/json_parse.h"
 
 #include <gtest/gtest.h>
 
