@@ -1,7 +1,5 @@
 #include "engine/input/input.h"
 
-#include <SDL.h>
-
 #include "engine/input/input_feed.h"
 #include "engine/platform/screen.h"
 
@@ -27,8 +25,6 @@ struct State {
   Vector2 feedPos;
   bool feedHeld = false;
 } g;
-
-constexpr int kMouseFinger = -100;  // SDL finger ids are >= 0
 
 }  // namespace
 
@@ -65,36 +61,6 @@ void Input::QueuePointerMove(int f, Vector2 p) {
 }
 void Input::QueuePointerUp(int f, Vector2 p) {
   g.queue.push_back({Kind::Up, f, p});
-}
-
-void Input::HandleSdlEvent(const SDL_Event& e) {
-  const float h = static_cast<float>(Screen::height());
-  const float w = static_cast<float>(Screen::width());
-  switch (e.type) {
-    case SDL_MOUSEBUTTONDOWN:
-      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-        QueuePointerDown(kMouseFinger, {static_cast<float>(e.button.x), h - e.button.y});
-      break;
-    case SDL_MOUSEBUTTONUP:
-      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-        QueuePointerUp(kMouseFinger, {static_cast<float>(e.button.x), h - e.button.y});
-      break;
-    case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID)
-        QueuePointerMove(kMouseFinger, {static_cast<float>(e.motion.x), h - e.motion.y});
-      break;
-    case SDL_FINGERDOWN:
-      QueuePointerDown(static_cast<int>(e.tfinger.fingerId), {e.tfinger.x * w, h - e.tfinger.y * h});
-      break;
-    case SDL_FINGERMOTION:
-      QueuePointerMove(static_cast<int>(e.tfinger.fingerId), {e.tfinger.x * w, h - e.tfinger.y * h});
-      break;
-    case SDL_FINGERUP:
-      QueuePointerUp(static_cast<int>(e.tfinger.fingerId), {e.tfinger.x * w, h - e.tfinger.y * h});
-      break;
-    default:
-      break;
-  }
 }
 
 void Input::Snapshot() {

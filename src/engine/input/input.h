@@ -7,8 +7,6 @@
 
 #include "engine/math/vector.h"
 
-union SDL_Event;
-
 namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
@@ -39,14 +37,12 @@ class Input {
   static bool multiTouchEnabled();
   static void SetMultiTouchEnabled(bool on);
 
-  /// Queues an SDL mouse or finger event (main loop only).
-  static void HandleSdlEvent(const SDL_Event& e);
   /// Folds queued events into this frame's snapshot; called once per frame by the frame loop.
   static void Snapshot();
   /// Clears all state (tests).
   static void Reset();
 
-  // Raw event entry points shared by SDL and the scripted feed (screen pixels, origin bottom-left).
+  // Raw event entry points shared by the device and the scripted feed (screen pixels, origin bottom-left).
   static void QueuePointerDown(int fingerId, Vector2 pos);
   static void QueuePointerMove(int fingerId, Vector2 pos);
   static void QueuePointerUp(int fingerId, Vector2 pos);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/input/input.h"
+#include "engine/input/internal/sdl_input.h"
 #include "engine/platform/debug_log.h"
 #include "engine/platform/screen.h"
 #include "engine/render/render_pipeline.h"
@@ -167,7 +168,7 @@ bool Graphics::PumpEvents(bool feedInput) {
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) open = false;
     HandleSdlEvent(e);
-    if (feedInput) Input::HandleSdlEvent(e);
+    if (feedInput) QueueSdlInputEvent(e);
   }
   return open;
 }
