@@ -1,16 +1,14 @@
-// Game code reaches the platform only through the engine: no file outside
+// Game code reaches the platform only through the engine. No file outside
 // src/engine includes SDL or the JSON library itself, and no engine header
-// the game includes (directly or through other engine headers) pulls in
-// SDL. No engine header outside an internal/ folder includes the JSON
-// library or an internal header, and no game file includes an internal
-// header: those are the engine's own. The drawing device and the start-up
-// code in main.cpp are the exceptions that open the platform.
+// outside an internal/ folder includes them or an internal header, so no
+// game file can reach them through the engine either. Internal headers are
+// the engine's own: no game file includes one, except the start-up code in
+// main.cpp, which opens the drawing device.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -48,49 +46,21 @@ bool IsInternal(const std::string& header) {
   return header.starts_with("engine/") && header.find("/internal/") != std::string::npos;
 }
 
-// What a public engine header must not include.
-void HeaderLeaks(const std::string& rel, const Includes& inc, std::vector<std::string>& found) {
-  for (const std::string& a : inc.angled)
-    if (IsJson(a)) found.push_back(rel + " includes <" + a + ">");
-  for (const std::string& q : inc.quoted)
-    if (IsInternal(q)) found.push_back(rel + " includes the engine-internal " + q);
-}
-
-// Each finding: "<game file> sees <header> through <engine header>" or "<file> includes <header>".
+// Each finding: "<file> includes <header>".
 std::vector<std::string> PlatformLeaks(const fs::path& src) {
-  std::map<std::string, Includes> cache;
-  auto includes = [&](const std::string& rel) -> const Includes& {
-    auto it = cache.find(rel);
-    if (it == cache.end()) it = cache.emplace(rel, Read(src / rel)).first;
-    return it->second;
-  };
   std::vector<std::string> found;
   for (const auto& entry : fs::recursive_directory_iterator(src)) {
     const std::string ext = entry.path().extension().string();
     if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
     const std::string rel = fs::relative(entry.path(), src).generic_string();
-    if (rel.starts_with("engine/")) {
-      if (ext == ".h" && !IsInternal(rel)) HeaderLeaks(rel, includes(rel), found);
-      continue;
-    }
-    for (const std::string& a : includes(rel).angled)
+    const bool engine = rel.starts_with("engine/");
+    if (engine && (ext == ".cpp" || IsInternal(rel))) continue;  // the engine's own files open the platform
+    const Includes inc = Read(entry.path());
+    for (const std::string& a : inc.angled)
       if (IsPlatform(a) || IsJson(a)) found.push_back(rel + " includes <" + a + ">");
-    for (const std::string& q : includes(rel).quoted)
-      if (IsInternal(q)) found.push_back(rel + " includes the engine-internal " + q);
     if (rel == "main.cpp") continue;  // start-up opens the device itself
-    std::set<std::string> seen;
-    std::vector<std::string> todo;
-    for (const std::string& q : includes(rel).quoted)
-      if (q.starts_with("engine/")) todo.push_back(q);
-    while (!todo.empty()) {
-      const std::string h = todo.back();
-      todo.pop_back();
-      if (!seen.insert(h).second || !fs::exists(src / h)) continue;
-      for (const std::string& a : includes(h).angled)
-        if (IsPlatform(a)) found.push_back(rel + " sees <" + a + "> through " + h);
-      for (const std::string& q : includes(h).quoted)
-        if (q.starts_with("engine/")) todo.push_back(q);
-    }
+    for (const std::string& q : inc.quoted)
+      if (IsInternal(q)) found.push_back(rel + " includes the engine-internal " + q);
   }
   return found;
 }
@@ -120,26 +90,25 @@ class EngineHeadersFixtureTest : public ::testing::Test {
   fs::path root;
 };
 
-TEST_F(EngineHeadersFixtureTest, LeaksAreFoundThroughChainsAndDirectIncludes) {
-  Write("engine/render/device.h", "#pragma once\n#include <SDL.h>\n");
-  Write("engine/render/sprite.h", "#pragma once\n#include \"engine/render/device.h\"\n");
-  Write("engine/storage/internal/json_read.h", "#pragma once\n#include <nlohmann/json.hpp>\n");
-  Write("engine/storage/json_read.cpp", "#include \"engine/storage/internal/json_read.h\"\n");
+TEST_F(EngineHeadersFixtureTest, LeaksAreFoundInPublicHeadersAndGameFiles) {
+  Write("engine/render/internal/device.h", "#pragma once\n#include <SDL.h>\n");
+  Write("engine/render/device.cpp", "#include <SDL.h>\n#include \"engine/render/internal/device.h\"\n");
+  Write("engine/render/sprite.h", "#pragma once\n#include \"engine/render/internal/device.h\"\n");
+  Write("engine/render/window.h", "#pragma once\n#include <SDL2/SDL_video.h>\n");
   Write("engine/storage/prefs.h", "#pragma once\n#include <nlohmann/json_fwd.hpp>\n");
-  Write("engine/storage/reader.h", "#pragma once\n#include \"engine/storage/internal/json_read.h\"\n");
   Write("engine/scene/node.h", "#pragma once\n#include <vector>\n");
   Write("styling/hair.cpp", "#include \"engine/render/sprite.h\"\n#include \"engine/scene/node.h\"\n");
-  Write("core/data.cpp", "#include \"engine/storage/internal/json_read.h\"\n");
+  Write("core/data.cpp", "#include \"engine/render/internal/device.h\"\n");
   Write("photo/shot.cpp", "#include <SDL_image.h>\n#include \"engine/scene/node.h\"\n");
-  Write("home/parse.cpp", "#include <nlohmann/json.hpp>\n#include \"engine/scene/node.h\"\n");
-  Write("main.cpp", "#include \"engine/render/device.h\"\n");
+  Write("home/parse.cpp", "#include <nlohmann/json.hpp>\n");
+  Write("main.cpp", "#include \"engine/render/internal/device.h\"\n");
   const std::vector<std::string> leaks = PlatformLeaks(root);
   const std::set<std::string> got(leaks.begin(), leaks.end());
   const std::set<std::string> want = {
-      "styling/hair.cpp sees <SDL.h> through engine/render/device.h",
+      "engine/render/sprite.h includes the engine-internal engine/render/internal/device.h",
+      "engine/render/window.h includes <SDL2/SDL_video.h>",
       "engine/storage/prefs.h includes <nlohmann/json_fwd.hpp>",
-      "engine/storage/reader.h includes the engine-internal engine/storage/internal/json_read.h",
-      "core/data.cpp includes the engine-internal engine/storage/internal/json_read.h",
+      "core/data.cpp includes the engine-internal engine/render/internal/device.h",
       "photo/shot.cpp includes <SDL_image.h>",
       "home/parse.cpp includes <nlohmann/json.hpp>",
   };

@@ -5,7 +5,7 @@
 #include "engine/physics/physics2d.h"
 #include "engine/platform/main_thread_dispatcher.h"
 #include "engine/pool/pool.h"
-#include "engine/render/render_pipeline.h"
+#include "engine/render/internal/render_pipeline.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"

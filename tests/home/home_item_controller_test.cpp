@@ -3,7 +3,7 @@
 #include "home/home_item_controller.h"
 
 #include "app/game_boot_fixture.h"
-#include "engine/render/graphics.h"
+#include "engine/render/internal/graphics.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
 #include "engine/ui/image.h"

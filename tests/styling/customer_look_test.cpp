@@ -5,8 +5,8 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
-#include "engine/render/graphics.h"
-#include "engine/render/render_pipeline.h"
+#include "engine/render/internal/graphics.h"
+#include "engine/render/internal/render_pipeline.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture2d.h"

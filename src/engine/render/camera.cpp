@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/platform/screen.h"
-#include "engine/render/render_pipeline.h"
-#include "engine/render/render_view.h"
+#include "engine/render/internal/render_pipeline.h"
+#include "engine/render/internal/render_view.h"
 #include "engine/scene/node.h"
 
 namespace engine {

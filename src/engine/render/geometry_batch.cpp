@@ -1,4 +1,4 @@
-#include "engine/render/geometry_batch.h"
+#include "engine/render/internal/geometry_batch.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/graphics.h"
+#include "engine/render/internal/graphics.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include "engine/input/internal/sdl_input.h"
 #include "engine/platform/debug_log.h"
 #include "engine/platform/screen.h"
-#include "engine/render/render_pipeline.h"
+#include "engine/render/internal/render_pipeline.h"
 #include "engine/render/texture2d.h"
 
 namespace engine {

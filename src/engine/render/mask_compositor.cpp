@@ -1,8 +1,8 @@
-#include "engine/render/mask_compositor.h"
+#include "engine/render/internal/mask_compositor.h"
 
 #include "engine/platform/debug_log.h"
-#include "engine/render/graphics.h"
-#include "engine/render/render_view.h"
+#include "engine/render/internal/graphics.h"
+#include "engine/render/internal/render_view.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_mask.h"
 

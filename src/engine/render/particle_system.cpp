@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "engine/platform/random.h"
-#include "engine/render/graphics.h"
-#include "engine/render/render_view.h"
+#include "engine/render/internal/graphics.h"
+#include "engine/render/internal/render_view.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/time/game_clock.h"

@@ -1,12 +1,12 @@
-#include "engine/render/render_pipeline.h"
+#include "engine/render/internal/render_pipeline.h"
 
 #include <algorithm>
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
-#include "engine/render/graphics.h"
+#include "engine/render/internal/graphics.h"
+#include "engine/render/internal/render_view.h"
 #include "engine/render/render_texture.h"
-#include "engine/render/render_view.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_mask.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/platform/debug_log.h"
-#include "engine/render/graphics.h"
+#include "engine/render/internal/graphics.h"
 
 namespace engine {
 

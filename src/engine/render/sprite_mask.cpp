@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/render/graphics.h"
-#include "engine/render/render_view.h"
+#include "engine/render/internal/graphics.h"
+#include "engine/render/internal/render_view.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"

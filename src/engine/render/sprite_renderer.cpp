@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/render/graphics.h"
-#include "engine/render/render_view.h"
+#include "engine/render/internal/graphics.h"
+#include "engine/render/internal/render_view.h"
 #include "engine/scene/node.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "engine/platform/debug_log.h"
-#include "engine/render/graphics.h"
+#include "engine/render/internal/graphics.h"
 #include "engine/render/jpeg_encoder.h"
 #include "engine/render/picture_decoder.h"
 #include "engine/render/render_texture.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/graphics.h"
-#include "engine/render/render_view.h"
+#include "engine/render/internal/graphics.h"
+#include "engine/render/internal/render_view.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/time/game_clock.h"

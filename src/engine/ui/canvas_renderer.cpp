@@ -6,10 +6,10 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
-#include "engine/render/graphics.h"
-#include "engine/render/render_pipeline.h"
+#include "engine/render/internal/graphics.h"
+#include "engine/render/internal/render_pipeline.h"
+#include "engine/render/internal/render_view.h"
 #include "engine/render/render_texture.h"
-#include "engine/render/render_view.h"
 #include "engine/render/texture2d.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_draw_list.h"

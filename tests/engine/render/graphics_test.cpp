@@ -1,4 +1,4 @@
-#include "engine/render/graphics.h"
+#include "engine/render/internal/graphics.h"
 
 #include <cstdlib>
 

@@ -1,9 +1,9 @@
-#include "engine/render/render_pipeline.h"
+#include "engine/render/internal/render_pipeline.h"
 
 #include <cmath>
 
+#include "engine/render/internal/render_view.h"
 #include "engine/render/render_texture.h"
-#include "engine/render/render_view.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_mask.h"
 #include "render_fixture.h"

@@ -13,7 +13,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/render/mask_compositor.h"
+#include "engine/render/internal/mask_compositor.h"
 
 namespace engine {
 

@@ -12,7 +12,7 @@
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
 #include "engine/render/blend_mode.h"
-#include "engine/render/geometry_batch.h"
+#include "engine/render/internal/geometry_batch.h"
 #include "engine/render/texture2d.h"
 
 namespace engine {
