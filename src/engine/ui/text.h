@@ -10,7 +10,7 @@
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/text_anchor.h"
-#include "engine/ui/text_layout.h"
+#include "engine/ui/text_block.h"
 
 namespace engine {
 

@@ -4,29 +4,14 @@
 // characters; '\n' always starts a new line.
 #pragma once
 #include <string>
-#include <vector>
+
+#include "engine/ui/text_block.h"
 
 struct SDL_Surface;
 struct _TTF_Font;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
-
-struct TextLine {
-  /// UTF-8 text of the line.
-  std::string text;
-  /// Pixels.
-  int width = 0;
-};
-
-struct TextBlock {
-  /// Lines from the top.
-  std::vector<TextLine> lines;
-  /// Widest line and total height, pixels.
-  int width = 0, height = 0;
-  /// Distance between line tops and the height of one line, pixels.
-  int lineStep = 0, lineHeight = 0;
-};
 
 class TextLayout {
  public:
