@@ -17,7 +17,7 @@
 #include "engine/time/game_clock.h"
 #include "engine/time/routines.h"
 #include "engine/time/tween_manager.h"
-#include "engine/ui/font_library.h"
+#include "engine/ui/internal/font_library.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {

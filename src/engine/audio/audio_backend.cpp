@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/internal/audio_clip_chunks.h"
 #include "engine/platform/debug_log.h"
 #include "engine/time/game_clock.h"
 
@@ -42,7 +43,7 @@ constexpr int kChannels = 32;
 class MixerBackend : public IAudioBackend {
  public:
   int Play(const AudioClip& clip, float volume, float pitch, bool loop) override {
-    Mix_Chunk* chunk = clip.Chunk(pitch);
+    Mix_Chunk* chunk = AudioClipChunks::Chunk(clip, pitch);
     if (!chunk) return -1;
     int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (ch < 0) return -1;

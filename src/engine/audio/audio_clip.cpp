@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
+#include "engine/audio/internal/audio_clip_chunks.h"
 #include "engine/platform/debug_log.h"
 
 namespace engine {
@@ -83,12 +84,13 @@ std::vector<std::int16_t> AudioClip::ResamplePcm16(const std::vector<std::int16_
   return out;
 }
 
-Mix_Chunk* AudioClip::Chunk(float pitch) const {
-  Mix_Chunk* base = _impl->base;
+Mix_Chunk* AudioClipChunks::Chunk(const AudioClip& clip, float pitch) {
+  AudioClip::Impl* impl = clip._impl.get();
+  Mix_Chunk* base = impl->base;
   if (!base || std::fabs(pitch - 1.0f) < 0.001f || pitch <= 0.05f) return base;
   int key = static_cast<int>(std::lround(pitch * 1000));
-  auto it = _impl->pitched.find(key);
-  if (it != _impl->pitched.end()) return it->second.first;
+  auto it = impl->pitched.find(key);
+  if (it != impl->pitched.end()) return it->second.first;
   // SDL_mixer has no pitch: resample the decoded 16-bit frames once.
   int freq = 0, channels = 0;
   Uint16 fmt = 0;
@@ -98,13 +100,13 @@ Mix_Chunk* AudioClip::Chunk(float pitch) const {
   const size_t samples = base->alen / 2u;
   if (samples / static_cast<unsigned>(channels) < 2) return base;  // nothing to resample
   std::vector<std::int16_t> out =
-      ResamplePcm16(std::vector<std::int16_t>(src, src + samples), channels, pitch);
+      AudioClip::ResamplePcm16(std::vector<std::int16_t>(src, src + samples), channels, pitch);
   if (out.empty()) return base;
   std::vector<Uint8> bytes(out.size() * 2u);
   std::memcpy(bytes.data(), out.data(), bytes.size());
   Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes.data(), static_cast<Uint32>(bytes.size()));
   if (!chunk) return base;
-  auto& slot = _impl->pitched[key];
+  auto& slot = impl->pitched[key];
   slot.second = std::move(bytes);
   slot.first = chunk;
   chunk->abuf = slot.second.data();

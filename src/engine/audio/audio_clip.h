@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-struct Mix_Chunk;
-
 namespace engine {
 
 class AudioClip {
@@ -18,9 +16,6 @@ class AudioClip {
   const std::string& name() const { return _name; }
   /// Seconds at pitch 1.
   float length() const { return _length; }
-  /// Mixer chunk at a given pitch (resampled once per pitch and cached); null without a device.
-  Mix_Chunk* Chunk(float pitch = 1.0f) const;
-
   /// Interleaved 16-bit frames played `pitch` times faster: frames / pitch frames long, every frequency times
   /// `pitch`. Empty when there is nothing to resample (under two frames, a bad channel count or pitch).
   static std::vector<std::int16_t> ResamplePcm16(const std::vector<std::int16_t>& interleaved, int channels,
@@ -29,6 +24,7 @@ class AudioClip {
   static std::shared_ptr<AudioClip> MakeSilent(const std::string& name, float seconds);
 
  private:
+  friend struct AudioClipChunks;
   std::string _name;
   float _length = 0;
   struct Impl;

@@ -1,4 +1,4 @@
-#include "engine/ui/font_library.h"
+#include "engine/ui/internal/font_library.h"
 
 #include <SDL_ttf.h>
 

@@ -7,8 +7,8 @@
 
 #include "engine/render/texture2d.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/font_library.h"
 #include "engine/ui/image_mesh.h"
+#include "engine/ui/internal/font_library.h"
 #include "engine/ui/internal/text_layout.h"
 #include "engine/ui/rect_transform.h"
 

@@ -6,7 +6,7 @@
 #include "engine/platform/debug_log.h"
 #include "engine/render/texture2d.h"
 #include "engine/ui/content_size_fitter.h"
-#include "engine/ui/font_library.h"
+#include "engine/ui/internal/font_library.h"
 #include "ui_fixture.h"
 
 using namespace engine;
