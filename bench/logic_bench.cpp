@@ -16,7 +16,7 @@
 #include "engine/time/game_clock.h"
 #include "engine/time/node_tweens.h"
 #include "engine/time/routine_waits.h"
-#include "engine/time/tween.h"
+#include "engine/time/tween_handle.h"
 
 using namespace engine;
 
@@ -71,7 +71,7 @@ void BuildLogicScene() {
         child->AddComponent<BoxCollider2D>(Vector2{2, 2});
         child->AddComponent<Touched>();
       }
-      if (c == 1 && g < 100) DOLocalMoveY(child, 1.0f, 0.5f)->SetLoops(-1, LoopType::Yoyo);
+      if (c == 1 && g < 100) DOLocalMoveY(child, 1.0f, 0.5f).SetLoops(-1, LoopType::Yoyo);
       if (c == 2 && g < 100) child->AddComponent<Ticker>();
     }
   }

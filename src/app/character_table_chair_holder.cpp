@@ -16,7 +16,7 @@ void CharacterTableChairHolder::Awake() {
 
 void CharacterTableChairHolder::OnDestroy() {
   Singleton<CharacterTableChairHolder>::OnDestroy();
-  if (_move) _move->Kill();
+  _move.Kill();
 }
 
 void CharacterTableChairHolder::OnEnable() {
@@ -40,12 +40,12 @@ void CharacterTableChairHolder::MoveUp(float distance) {
   Camera* cam = Camera::main();
   Canvas* canvas = GameManager::instance ? GameManager::instance->mainCanvas : nullptr;
   if (!cam || !canvas) return;
-  if (_move) _move->Kill();
+  _move.Kill();
   const float up = CanvasToWorld(distance, canvas->size().y, cam->orthographicSize);
   _move = DOMove(node(), _oriPos + Vector3{0, up, 0}, kMoveUpDownTime);
 }
 
 void CharacterTableChairHolder::MoveDown() {
-  if (_move) _move->Kill();
+  _move.Kill();
   _move = DOMove(node(), _oriPos, kMoveUpDownTime);
 }

@@ -4,7 +4,7 @@
 #pragma once
 #include "core/singleton.h"
 #include "engine/math/vector.h"
-#include "engine/time/tween.h"
+#include "engine/time/tween_handle.h"
 
 class CharacterTableChairHolder : public Singleton<CharacterTableChairHolder> {
  public:
@@ -35,5 +35,5 @@ class CharacterTableChairHolder : public Singleton<CharacterTableChairHolder> {
  private:
   engine::Routine Fit();
   engine::Vector3 _builtPos{};
-  engine::TweenPtr _move;
+  engine::TweenHandle _move;
 };

@@ -48,10 +48,7 @@ LoadingUI* BuildLoadingScene(Scene& scene) {
 
   MakeImage("Logo", root, "UI/Loading/logo", Anchor::Top, {0, -500}, {940, 548});
   Image* tools = MakeImage("Tools", root, "UI/Loading/loadingTools", Anchor::Center, {0, -120}, {462, 374});
-  DOLocalMoveY(tools->node(), 24, 0.9f)
-      ->SetRelative()
-      ->SetEase(Ease::InOutSine)
-      ->SetLoops(-1, LoopType::Yoyo);
+  DOLocalMoveY(tools->node(), 24, 0.9f).SetRelative().SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
   BuildBar(root, loading);
   Text* tip = MakeText("Tip", root, "Tip: rub the tools over the hair to style it!", 38, UiFactory::kInk,
                        Anchor::Bottom, {0, 250}, {960, 60});

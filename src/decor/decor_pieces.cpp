@@ -86,7 +86,7 @@ void BackgroundGameplay::Awake() {
 }
 
 void BackgroundGameplay::OnDestroy() {
-  if (_move) _move->Kill();
+  _move.Kill();
   if (instance == this) instance = nullptr;
 }
 
@@ -106,11 +106,11 @@ void BackgroundGameplay::ChangeDecorBackgroundHandler(int) {
 }
 
 void BackgroundGameplay::MoveUp(float pixel) {
-  if (_move) _move->Kill();
+  _move.Kill();
   _move = DOMoveY(node(), _restY + pixel / 100.0f, DecorConfig::MOVE_UP_DOWN_TIME);
 }
 
 void BackgroundGameplay::MoveDown(float) {
-  if (_move) _move->Kill();
+  _move.Kill();
   _move = DOMoveY(node(), _restY, DecorConfig::MOVE_UP_DOWN_TIME);
 }

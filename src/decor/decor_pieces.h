@@ -7,7 +7,7 @@
 #include "engine/bus/disposables.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
-#include "engine/time/tween.h"
+#include "engine/time/tween_handle.h"
 
 namespace engine {
 class Node;
@@ -82,6 +82,6 @@ class BackgroundGameplay : public engine::Component {
 
  private:
   engine::Disposables _disposables;
-  engine::TweenPtr _move;
+  engine::TweenHandle _move;
   float _restY = 0;
 };

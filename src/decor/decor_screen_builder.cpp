@@ -7,7 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/ref.h"
 #include "engine/time/node_tweens.h"
-#include "engine/time/sequence.h"
+#include "engine/time/tween_handle.h"
 #include "engine/ui/button.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
@@ -32,12 +32,12 @@ const char* const kTabIcons[] = {"UI/Decor/decorTabIconBackground", "UI/Decor/de
 void AddStates(Node* n) {
   Animator* a = ButtonZoom::Add(n);
   const Vector3 rest = n->localScale();
-  a->AddState("BtnScaleZero", [rest](Sequence& s, Node* node) {
+  a->AddState("BtnScaleZero", [rest](SequenceHandle s, Node* node) {
     node->SetLocalScale({0, 0, rest.z});
     s.AppendInterval(0);
   });
-  a->AddState("BtnScaleOne", [rest](Sequence& s, Node* node) { s.Append(DOScale(node, rest, 0.15f)); });
-  a->AddState("BtnBubble", [rest](Sequence& s, Node* node) {
+  a->AddState("BtnScaleOne", [rest](SequenceHandle s, Node* node) { s.Append(DOScale(node, rest, 0.15f)); });
+  a->AddState("BtnBubble", [rest](SequenceHandle s, Node* node) {
     s.Append(DOScale(node, Vector3{rest.x * 1.12f, rest.y * 1.12f, rest.z}, 0.15f));
     s.Append(DOScale(node, rest, 0.15f));
   });

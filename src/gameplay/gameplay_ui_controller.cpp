@@ -132,7 +132,7 @@ void GamePlayUIController::Awake() {
 
 void GamePlayUIController::OnDestroy() {
   if (GameController* gc = Controller()) gc->showReplayButtons = nullptr;
-  if (_notiSequence) _notiSequence->Kill();
+  _notiSequence.Kill();
 }
 
 GameController* GamePlayUIController::Controller() const {
@@ -387,7 +387,7 @@ void GamePlayUIController::OnClickBack() {
   ResetState(true);
   GameController* gc = Controller();
   if (PageSwiper* picker = Picker()) picker->BackAllItemToNormal();
-  if (_charAnimSequence) _charAnimSequence->Kill();
+  _charAnimSequence.Kill();
   if (!gc) return;
   // the picker is back on page 1 (shown again), so the background goes back to page 1 with it
   gc->ResetBGToFirstPage();
@@ -554,15 +554,15 @@ void GamePlayUIController::PayOut(Button* from, int payout) {
 }
 
 void GamePlayUIController::ShowDailyUnlockNoti() {
-  if (_notiSequence) _notiSequence->Kill();
+  _notiSequence.Kill();
   if (!unlockRewardNoti) return;
   Node* noti = unlockRewardNoti;
   noti->SetActive(true);
   noti->SetLocalScale({kNotiStartScale, kNotiStartScale, 1});
   _notiSequence = Tweens::Sequence(noti)
-                      ->Append(DOScale(noti, 1.0f, kNotiGrowTime))
-                      ->AppendInterval(kNotiHoldTime)
-                      ->AppendCallback([noti] { noti->SetActive(false); });
+                      .Append(DOScale(noti, 1.0f, kNotiGrowTime))
+                      .AppendInterval(kNotiHoldTime)
+                      .AppendCallback([noti] { noti->SetActive(false); });
 }
 
 void GamePlayUIController::ShowPopupHalloween() {

@@ -11,7 +11,7 @@
 #include "core/enums.h"
 #include "engine/scene/component.h"
 #include "engine/time/routine.h"
-#include "engine/time/sequence.h"
+#include "engine/time/tween_handle.h"
 
 namespace engine {
 class Button;
@@ -57,8 +57,8 @@ class GamePlayUIController : public engine::Component {
   /// The background chooser, made once.
   engine::Node* _changeBgHolder = nullptr;
   engine::Node* unlockRewardNoti = nullptr;
-  engine::SequencePtr _notiSequence;
-  engine::SequencePtr _charAnimSequence;
+  engine::SequenceHandle _notiSequence;
+  engine::SequenceHandle _charAnimSequence;
   /// True while the picker turns a page.
   bool onBlock = false;
   int currentPage = 1;

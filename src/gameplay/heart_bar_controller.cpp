@@ -40,10 +40,10 @@ void HeartBarController::Hide() {
 }
 
 void HeartBarController::JumpHeartBar() {
-  if (_jumpHeartSeq) _jumpHeartSeq->Kill();
+  _jumpHeartSeq.Kill();
   Node* n = node();
   _jumpHeartSeq =
-      Tweens::Sequence(n)->Append(DOScale(n, kJumpScale, kJumpHalf))->Append(DOScale(n, 1.f, kJumpHalf));
+      Tweens::Sequence(n).Append(DOScale(n, kJumpScale, kJumpHalf)).Append(DOScale(n, 1.f, kJumpHalf));
 }
 
 void HeartBarController::Refresh() {
@@ -59,6 +59,6 @@ void HeartBarController::OnEnable() {
 void HeartBarController::OnDisable() {
   _disposables.Clear();
   // a bounce cut off by hiding would leave the bar oversized
-  if (_jumpHeartSeq) _jumpHeartSeq->Kill();
+  _jumpHeartSeq.Kill();
   node()->SetLocalScale({1, 1, 1});
 }

@@ -6,7 +6,7 @@
 #include "engine/bus/disposables.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
-#include "engine/time/sequence.h"
+#include "engine/time/tween_handle.h"
 
 namespace engine {
 class Node;
@@ -20,7 +20,7 @@ class HeartBarController : public engine::Component {
 
   engine::Node* _objImgHeart = nullptr;
   engine::Text* _txtHeart = nullptr;
-  engine::SequencePtr _jumpHeartSeq;
+  engine::SequenceHandle _jumpHeartSeq;
 
   /// Where flying hearts land.
   engine::Node* ObjImgHeart() const { return _objImgHeart; }

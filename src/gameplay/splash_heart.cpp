@@ -90,10 +90,10 @@ void SplashHeart::Fly(Node* heart, const std::shared_ptr<Burst>& burst) {
   const Vector3 to{burst->target.x, burst->target.y, from.z};
   Ref<SplashHeart> self(this);
   Tweens::Sequence(heart)
-      ->Append(DOMove(heart, {from.x + dx, from.y + dy, from.z}, _timeSplashCoin)->SetEase(Ease::OutCirc))
-      ->AppendInterval(r * _timeDelayCoin)
-      ->Append(DOMove(heart, to, _timeMoveToTarget))
-      ->AppendCallback([self, heart, burst] {
+      .Append(DOMove(heart, {from.x + dx, from.y + dy, from.z}, _timeSplashCoin).SetEase(Ease::OutCirc))
+      .AppendInterval(r * _timeDelayCoin)
+      .Append(DOMove(heart, to, _timeMoveToTarget))
+      .AppendCallback([self, heart, burst] {
         if (SplashHeart* me = self.Get()) me->Land(heart, burst);
       });
 }
@@ -112,7 +112,7 @@ void SplashHeart::Land(Node* heart, const std::shared_ptr<Burst>& burst) {
 
 void SplashHeart::Finish(const std::shared_ptr<Burst>& burst) {
   DataManager::Get().AddHeart(burst->leftover);
-  Tweens::Sequence(node())->AppendInterval(kEndDelay)->AppendCallback([burst] {
+  Tweens::Sequence(node()).AppendInterval(kEndDelay).AppendCallback([burst] {
     if (burst->onEnd) burst->onEnd();
   });
 }

@@ -114,10 +114,10 @@ void TutorialController::Place(Node* n, Vector3 world) {
 }
 
 void TutorialController::KillHand() {
-  if (_tutHandSequence) _tutHandSequence->Kill();
-  if (_tutHandTween) _tutHandTween->Kill();
-  _tutHandSequence = nullptr;
-  _tutHandTween = nullptr;
+  _tutHandSequence.Kill();
+  _tutHandTween.Kill();
+  _tutHandSequence = {};
+  _tutHandTween = {};
 }
 
 void TutorialController::Pulse() {
@@ -125,10 +125,10 @@ void TutorialController::Pulse() {
   if (!hand) return;
   hand->SetLocalScale({1, 1, 1});
   _tutHandSequence = Tweens::Sequence(hand)
-                         ->Append(DOScale(hand, kPulseScale, kPulseTime))
-                         ->Append(DOScale(hand, 1.0f, kPulseTime))
-                         ->AppendInterval(kPulseTime)
-                         ->SetLoops(-1);
+                         .Append(DOScale(hand, kPulseScale, kPulseTime))
+                         .Append(DOScale(hand, 1.0f, kPulseTime))
+                         .AppendInterval(kPulseTime)
+                         .SetLoops(-1);
 }
 
 void TutorialController::Save() {
@@ -177,8 +177,8 @@ void TutorialController::PlayItemTut() {
     hand->SetLocalScale({1, 1, 1});
     Place(hand, head + Vector3{-kRubReach, kRubReach, 0});
     _tutHandTween = DOMove(hand, {head.x + kRubReach, head.y + kRubReach, 0}, kRubTime)
-                        ->SetEase(Ease::Linear)
-                        ->SetLoops(-1, LoopType::Yoyo);
+                        .SetEase(Ease::Linear)
+                        .SetLoops(-1, LoopType::Yoyo);
   }
 }
 

@@ -6,8 +6,7 @@
 #pragma once
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
-#include "engine/time/sequence.h"
-#include "engine/time/tween.h"
+#include "engine/time/tween_handle.h"
 
 namespace engine {
 class Node;
@@ -78,6 +77,6 @@ class TutorialController : public engine::Component {
 
   bool _isItemTut = false;
   bool _isAccessoryTut = false;
-  engine::SequencePtr _tutHandSequence;
-  engine::TweenPtr _tutHandTween;
+  engine::SequenceHandle _tutHandSequence;
+  engine::TweenHandle _tutHandTween;
 };

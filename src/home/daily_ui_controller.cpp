@@ -9,7 +9,7 @@
 #include "engine/platform/debug_log.h"
 #include "engine/scene/node.h"
 #include "engine/time/node_tweens.h"
-#include "engine/time/sequence.h"
+#include "engine/time/tween_handle.h"
 #include "engine/time/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -143,7 +143,7 @@ void DailyUIController::ShowCompleteCheck(int index) {
   tick->SetLocalScale({kTickFrom, kTickFrom, 1});
   // runs on unscaled time, so a paused or slowed game still shows the mark
   Tweens::Sequence(layer)
-      ->Append(DOScale(tick, 1.0f, kTickTime))
-      ->AppendCallback([setAlpha] { setAlpha(1); })
-      ->SetUpdate(true);
+      .Append(DOScale(tick, 1.0f, kTickTime))
+      .AppendCallback([setAlpha] { setAlpha(1); })
+      .SetUpdate(true);
 }

@@ -43,7 +43,7 @@ void HomeItemController::OnEnable() {
 }
 
 void HomeItemController::OnDestroy() {
-  if (mysequence) mysequence->Kill();
+  mysequence.Kill();
 }
 
 void HomeItemController::ShowHolder(bool on) {
@@ -100,22 +100,22 @@ void HomeItemController::SetFace(int expression) {
 }
 
 void HomeItemController::StopWink() {
-  if (mysequence) mysequence->Kill();
-  mysequence.reset();
+  mysequence.Kill();
+  mysequence = {};
   if (faceId != kSelfieId) SetFace(kFaceNormal);
 }
 
 void HomeItemController::Wink(int id) {
-  if (mysequence) mysequence->Kill();
-  mysequence.reset();
+  mysequence.Kill();
+  mysequence = {};
   if (id == kSelfieId) return;
   mysequence = Tweens::Sequence(node())
-                   ->AppendCallback([this] { SetFace(kFaceNormal); })
-                   ->AppendInterval(randTime)
-                   ->AppendCallback([this] { SetFace(kFaceWink); })
-                   ->AppendInterval(kWinkTime)
-                   ->AppendCallback([this] { SetFace(kFaceNormal); })
-                   ->SetLoops(-1);
+                   .AppendCallback([this] { SetFace(kFaceNormal); })
+                   .AppendInterval(randTime)
+                   .AppendCallback([this] { SetFace(kFaceWink); })
+                   .AppendInterval(kWinkTime)
+                   .AppendCallback([this] { SetFace(kFaceNormal); })
+                   .SetLoops(-1);
 }
 
 void HomeItemController::OnClickItem(int id) {

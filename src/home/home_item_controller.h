@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/scene/component.h"
-#include "engine/time/tween.h"
+#include "engine/time/tween_handle.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -55,7 +55,7 @@ class HomeItemController : public engine::Component {
   /// Seconds between two winks.
   float randTime = 3;
   /// The running wink loop.
-  engine::SequencePtr mysequence;
+  engine::SequenceHandle mysequence;
   /// Taps are ignored while set.
   bool _isBlockInput = false;
 

@@ -254,17 +254,17 @@ void HomeUIController::OnClickDaily() {
 void HomeUIController::BeginDragScroll() {
   if (!btnDaily || !btnSetting) return;
   if (!_defaultsTaken) CaptureDefaultPositions();
-  if (buttonSequence) buttonSequence->Kill();
+  buttonSequence.Kill();
   // the slide is a world distance, turned into canvas units at today's canvas scale
   const Node* parent = btnDaily->node()->parent();
   const float canvasScale = std::max(parent ? std::fabs(parent->lossyScale().x) : 1.f, 1e-6f);
   const float slide = kButtonSlide * WorldUnitsInCanvasWorld() / canvasScale;
   buttonSequence = Tweens::Sequence(node())
-                       ->Append(SlideX(btnDaily, defaultPosBtnDaily.x - slide))
-                       ->Join(SlideX(btnSetting, defaultPosBtnSetting.x + slide));
+                       .Append(SlideX(btnDaily, defaultPosBtnDaily.x - slide))
+                       .Join(SlideX(btnSetting, defaultPosBtnSetting.x + slide));
 }
 
-TweenPtr HomeUIController::SlideX(Button* button, float x) {
+TweenHandle HomeUIController::SlideX(Button* button, float x) {
   RectTransform* rt = RectTransform::Of(button->node());
   return DOAnchorPosX(
       button->node(), [rt] { return rt->anchoredPosition(); },
@@ -309,20 +309,20 @@ void HomeUIController::SnapToNearestCard() {
         sr->SetHorizontalNormalizedPosition(p.x);
       },
       {best, 0}, kSnapSeconds)
-      ->SetEase(Ease::OutQuad);
+      .SetEase(Ease::OutQuad);
 }
 
 Routine HomeUIController::EndDragRoutine() {
-  SequencePtr slideOut = buttonSequence;
+  SequenceHandle slideOut = buttonSequence;
   if (!slideOut) co_return;
-  if (slideOut->IsPlaying()) co_await slideOut->WaitForCompletion();
+  if (slideOut.IsPlaying()) co_await slideOut.WaitForCompletion();
   // a drag that began meanwhile owns the buttons now; its own end brings them back
   if (buttonSequence != slideOut || !btnDaily || !btnSetting) co_return;
-  buttonSequence->Kill();
+  buttonSequence.Kill();
   buttonSequence = Tweens::Sequence(node())
-                       ->AppendInterval(kButtonReturnDelay)
-                       ->Append(SlideX(btnDaily, defaultPosBtnDaily.x))
-                       ->Join(SlideX(btnSetting, defaultPosBtnSetting.x));
+                       .AppendInterval(kButtonReturnDelay)
+                       .Append(SlideX(btnDaily, defaultPosBtnDaily.x))
+                       .Join(SlideX(btnSetting, defaultPosBtnSetting.x));
 }
 
 void HomeUIController::StartVisit(int id, bool fromRoster) {
@@ -341,14 +341,14 @@ void HomeUIController::StartVisit(int id, bool fromRoster) {
   Node* homeNode = node();
   // bound to the game manager: this screen is deactivated half way through
   Tweens::Sequence(gm->node())
-      ->AppendInterval(kVisitArriveDelay)
-      ->AppendCallback([gm, id, fromRoster, homeNode] {
+      .AppendInterval(kVisitArriveDelay)
+      .AppendCallback([gm, id, fromRoster, homeNode] {
         if (fromRoster) SDKManager::AddTrackingEvent("ev_choose_character_" + std::to_string(id + 1));
         gm->visit.beginVisit(id, Random::RangeInclusive(0, 1) == 1);
         homeNode->SetActive(false);
       })
-      ->AppendInterval(kVisitUnblockDelay)
-      ->AppendCallback([gm, fromRoster] {
+      .AppendInterval(kVisitUnblockDelay)
+      .AppendCallback([gm, fromRoster] {
         if (gm->ui) gm->ui->SetBlockScreen(false);
         if (fromRoster && gm->visit.offerHalloween) gm->visit.offerHalloween();
       });

@@ -10,7 +10,7 @@
 
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
-#include "engine/time/tween.h"
+#include "engine/time/tween_handle.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -63,7 +63,7 @@ class HomeUIController : public engine::Component {
   /// Settles the carousel on the card nearest the middle (snapToCard layouts only).
   void SnapToNearestCard();
   /// The running slide of the corner buttons.
-  engine::SequencePtr buttonSequence;
+  engine::SequenceHandle buttonSequence;
   /// Rest places of the daily and settings buttons, taken 1 s after start: anchored positions (canvas units
   /// from their corners), so a resized window keeps them in their corners.
   engine::Vector2 defaultPosBtnDaily{}, defaultPosBtnSetting{};
@@ -113,7 +113,7 @@ class HomeUIController : public engine::Component {
 
  private:
   /// Moves a corner button's anchored x to `x` over kButtonSlideTime.
-  static engine::TweenPtr SlideX(engine::Button* button, float x);
+  static engine::TweenHandle SlideX(engine::Button* button, float x);
   engine::Routine TakeDefaultPositions();
   engine::Routine EndDragRoutine();
   void CaptureDefaultPositions();

@@ -3,7 +3,7 @@
 #pragma once
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
-#include "engine/time/tween.h"
+#include "engine/time/tween_handle.h"
 
 class StarTwinkle : public engine::Component {
  public:
@@ -16,5 +16,5 @@ class StarTwinkle : public engine::Component {
 
  private:
   engine::Vector3 _rest{1, 1, 1};
-  engine::SequencePtr _loop;
+  engine::SequenceHandle _loop;
 };

@@ -3,7 +3,7 @@
 #include "engine/render/animator.h"
 #include "engine/scene/node.h"
 #include "engine/time/node_tweens.h"
-#include "engine/time/sequence.h"
+#include "engine/time/tween_handle.h"
 
 using namespace engine;
 
@@ -12,12 +12,12 @@ namespace ButtonZoom {
 Animator* Add(Node* node) {
   auto* animator = node->AddComponent<Animator>();
   const Vector3 rest = node->localScale();
-  animator->AddState("BtnZoomIn", [rest](Sequence& s, Node* n) {
+  animator->AddState("BtnZoomIn", [rest](SequenceHandle s, Node* n) {
     n->SetLocalScale({0, 0, rest.z});
-    s.Append(DOScale(n, rest, kZoomInTime)->SetEase(Ease::OutBack));
+    s.Append(DOScale(n, rest, kZoomInTime).SetEase(Ease::OutBack));
   });
-  animator->AddState("BtnZoomOut", [rest](Sequence& s, Node* n) {
-    s.Append(DOScale(n, Vector3{0, 0, rest.z}, kZoomOutTime)->SetEase(Ease::InBack));
+  animator->AddState("BtnZoomOut", [rest](SequenceHandle s, Node* n) {
+    s.Append(DOScale(n, Vector3{0, 0, rest.z}, kZoomOutTime).SetEase(Ease::InBack));
   });
   return animator;
 }

@@ -53,11 +53,11 @@ float Popup::RectHeight() const {
 
 void Popup::StopAnimation() {
   SetUpParts();
-  if (_anim) _anim->Kill();
-  _anim.reset();
+  _anim.Kill();
+  _anim = {};
 }
 
-SequencePtr Popup::NewAnimation() {
+SequenceHandle Popup::NewAnimation() {
   // one animation at a time: a new one replaces the running one instead of fighting it over the panel
   StopAnimation();
   _anim = Tweens::Sequence(node());
@@ -95,13 +95,13 @@ void Popup::OnShow() {
   Reset();
   if (_panel) _panel->SetLocalScale({1.5f, 1.5f, 1});
   NewAnimation()
-      ->Append(DOScale(_panel, 1.0f, kFadeTime)->SetEase(Ease::OutSine))
-      ->Join(DOFade(
+      .Append(DOScale(_panel, 1.0f, kFadeTime).SetEase(Ease::OutSine))
+      .Join(DOFade(
           node(), [this] { return PanelAlpha(); }, [this](float a) { SetPanelAlpha(a); }, 1, kFadeTime))
-      ->Join(DOFade(
+      .Join(DOFade(
           node(), [this] { return MaskAlpha(); }, [this](float a) { SetMaskAlpha(a); }, _targetAlpha,
           kFadeTime))
-      ->OnComplete([this] { Finish(false, {}); });
+      .OnComplete([this] { Finish(false, {}); });
 }
 
 void Popup::OnHide(Callback callback) {
@@ -112,22 +112,22 @@ void Popup::OnHide(Callback callback) {
 void Popup::OnFadeOut(Callback callback) {
   _isAllowClick = false;
   NewAnimation()
-      ->Append(DOScale(_panel, 1.5f, kFadeTime)->SetEase(Ease::OutSine))
-      ->Join(DOFade(
+      .Append(DOScale(_panel, 1.5f, kFadeTime).SetEase(Ease::OutSine))
+      .Join(DOFade(
           node(), [this] { return PanelAlpha(); }, [this](float a) { SetPanelAlpha(a); }, 0, kFadeTime))
-      ->Join(DOFade(
+      .Join(DOFade(
           node(), [this] { return MaskAlpha(); }, [this](float a) { SetMaskAlpha(a); }, 0, kFadeTime))
-      ->OnComplete([this, callback] { Finish(true, callback); });
+      .OnComplete([this, callback] { Finish(true, callback); });
 }
 
 void Popup::OnMoveToTarget(Node* target, Callback callback) {
   _isAllowClick = false;
   auto seq = NewAnimation();
-  seq->Append(DOScale(_panel, 0.0f, kMoveTime)->SetEase(Ease::OutSine))
-      ->Join(DOFade(
+  seq.Append(DOScale(_panel, 0.0f, kMoveTime).SetEase(Ease::OutSine))
+      .Join(DOFade(
           node(), [this] { return PanelAlpha(); }, [this](float a) { SetPanelAlpha(a); }, 0, kMoveTime));
-  if (target && _panel) seq->Join(DOMove(_panel, target->position(), kMoveTime));
-  seq->OnComplete([this, callback] { Finish(true, callback); });
+  if (target && _panel) seq.Join(DOMove(_panel, target->position(), kMoveTime));
+  seq.OnComplete([this, callback] { Finish(true, callback); });
 }
 
 void Popup::OnMoveUp(Callback callback) {
@@ -139,23 +139,23 @@ void Popup::OnMoveUp(Callback callback) {
     _panel->SetLocalPosition(_panelRest - Vector3{0, 1.1f * RectHeight(), 0});
   }
   NewAnimation()
-      ->Append(DOLocalMove(_panel, _panelRest, kMoveTime))
-      ->Insert(0, DOFade(
-                      node(), [this] { return PanelAlpha(); }, [this](float a) { SetPanelAlpha(a); }, 1,
-                      kFadeTime))
-      ->Insert(0, DOFade(
-                      node(), [this] { return MaskAlpha(); }, [this](float a) { SetMaskAlpha(a); },
-                      _targetAlpha, kFadeTime))
-      ->OnComplete([this, callback] { Finish(false, callback); });
+      .Append(DOLocalMove(_panel, _panelRest, kMoveTime))
+      .Insert(0, DOFade(
+                     node(), [this] { return PanelAlpha(); }, [this](float a) { SetPanelAlpha(a); }, 1,
+                     kFadeTime))
+      .Insert(0, DOFade(
+                     node(), [this] { return MaskAlpha(); }, [this](float a) { SetMaskAlpha(a); },
+                     _targetAlpha, kFadeTime))
+      .OnComplete([this, callback] { Finish(false, callback); });
 }
 
 void Popup::OnMoveDown(Callback callback) {
   _isAllowClick = false;
   SetMaskAlpha(0);
   NewAnimation()
-      ->Append(DOLocalMove(_panel, _panelRest - Vector3{0, RectHeight(), 0}, kMoveTime))
-      ->AppendCallback([this] { SetPanelAlpha(0); })
-      ->OnComplete([this, callback] { Finish(true, callback); });
+      .Append(DOLocalMove(_panel, _panelRest - Vector3{0, RectHeight(), 0}, kMoveTime))
+      .AppendCallback([this] { SetPanelAlpha(0); })
+      .OnComplete([this, callback] { Finish(true, callback); });
 }
 
 void Popup::OnClickClose() {

@@ -8,7 +8,7 @@
 
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
-#include "engine/time/tween.h"
+#include "engine/time/tween_handle.h"
 
 namespace engine {
 class CanvasGroup;
@@ -75,10 +75,10 @@ class Popup : public engine::Component {
   engine::CanvasGroup* PanelGroup() const;
   /// Takes the panel's rest position and gives it its group opacity, once the panel is known.
   void SetUpParts();
-  engine::SequencePtr NewAnimation();
+  engine::SequenceHandle NewAnimation();
   void Finish(bool deactivate, const Callback& callback);
 
   engine::Vector3 _panelRest{};
   bool _partsSet = false;
-  engine::SequencePtr _anim;
+  engine::SequenceHandle _anim;
 };

@@ -18,11 +18,11 @@ void Toast::ShowToast(const std::string& message) {
     CanvasGroup* g = _canvasGroup;
     DOFade(
         n, [g] { return g->alpha(); }, [g](float a) { g->SetAlpha(a); }, 0, 0.5f)
-        ->SetDelay(1);
+        .SetDelay(1);
   }
   Tweens::Sequence(n)
-      ->Append(DOScale(n, 1.3f, 0.25f)->SetEase(Ease::OutSine))
-      ->Append(DOScale(n, 1.0f, 1.0f)->SetEase(Ease::InOutSine));
-  DOLocalMoveY(n, n->localPosition().y + kRise, 2.0f)->SetEase(Ease::OutSine);
+      .Append(DOScale(n, 1.3f, 0.25f).SetEase(Ease::OutSine))
+      .Append(DOScale(n, 1.0f, 1.0f).SetEase(Ease::InOutSine));
+  DOLocalMoveY(n, n->localPosition().y + kRise, 2.0f).SetEase(Ease::OutSine);
   LayoutRebuilder::ForceRebuildLayoutImmediate(n);
 }

@@ -90,7 +90,7 @@ void UIManager::ShowToast(const std::string& message) {
   if (auto* rt = RectTransform::Of(toastNode)) rt->SetAnchoredPosition({0, 0});
   toastNode->SetLocalPosition({0, 0, 0});
   if (auto* toast = toastNode->GetComponent<Toast>()) toast->ShowToast(message);
-  Tweens::Sequence(toastNode)->AppendInterval(Toast::kLifetime)->AppendCallback([toastNode] {
+  Tweens::Sequence(toastNode).AppendInterval(Toast::kLifetime).AppendCallback([toastNode] {
     Node::Destroy(toastNode);
   });
   _allowToast = false;

@@ -235,9 +235,9 @@ void PhotoController::ZoomInOutCam() {
   auto get = [cam] { return cam->orthographicSize; };
   auto set = [cam](float v) { cam->orthographicSize = v; };
   auto seq = Tweens::Sequence(n);
-  seq->Append(
-      DOOrthoSize(n, get, set, PhotoRules::kZoomFactor * s, PhotoRules::kZoomIn)->SetEase(Ease::Linear));
-  seq->Append(DOOrthoSize(n, get, set, s, PhotoRules::kZoomOut)->SetEase(Ease::Linear));
+  seq.Append(
+      DOOrthoSize(n, get, set, PhotoRules::kZoomFactor * s, PhotoRules::kZoomIn).SetEase(Ease::Linear));
+  seq.Append(DOOrthoSize(n, get, set, s, PhotoRules::kZoomOut).SetEase(Ease::Linear));
 }
 
 void PhotoController::StageFocus() {
@@ -279,7 +279,7 @@ void PhotoController::StageDevelop() {
   Play("Camera");
   if (gc && gc->fireWork) gc->fireWork->SetActive(true);
   ui->_charAnimSequence = Tweens::Sequence(node());
-  ui->_charAnimSequence->AppendInterval(0.5f)->AppendCallback([] { Play("CameraCheers"); });
+  ui->_charAnimSequence.AppendInterval(0.5f).AppendCallback([] { Play("CameraCheers"); });
   // the score label
   SpawnUIScore();
   ShowPopupRating();
@@ -441,7 +441,7 @@ void PhotoController::ShowSuccessNoti() {
   downSuccessNoti->SetLocalScale({0.1f, 0.1f, 0.1f});
   Node* n = downSuccessNoti;
   _notiSeq = Tweens::Sequence(n);
-  _notiSeq->Append(DOScale(n, 1.f, 0.3f))->AppendInterval(2)->AppendCallback([n] { n->SetActive(false); });
+  _notiSeq.Append(DOScale(n, 1.f, 0.3f)).AppendInterval(2).AppendCallback([n] { n->SetActive(false); });
 }
 
 void PhotoController::OnClickDownload() {

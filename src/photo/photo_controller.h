@@ -12,7 +12,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/time/routine.h"
-#include "engine/time/sequence.h"
+#include "engine/time/tween_handle.h"
 
 namespace engine {
 class Button;
@@ -84,7 +84,7 @@ class PhotoController : public engine::Component {
   GameController* Controller() const;
 
   engine::RoutineHandle _shutter, _save, _count;
-  engine::SequencePtr _notiSeq;
+  engine::SequenceHandle _notiSeq;
   /// The photo camera under the customer's camera point; it goes with the customer it was made for.
   engine::NodeRef _customerCam;
 };

@@ -30,7 +30,7 @@ void ScorePictureController::OnEnable() {
 
 Routine ScorePictureController::ShrinkLater() {
   co_await WaitForSeconds(kShowFor);
-  co_await DOScale(node(), kShrinkTo, kShrinkTime)->WaitForCompletion();
+  co_await DOScale(node(), kShrinkTo, kShrinkTime).WaitForCompletion();
   node()->SetLocalScale({1, 1, 1});
   if (!isActiveAndEnabled()) co_return;
   if (Pool::Get().IsSpawned(node()))

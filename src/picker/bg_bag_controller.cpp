@@ -59,7 +59,7 @@ void BGBagController::Awake() {
 
 void BGBagController::OnDestroy() {
   if (Instance == this) Instance = nullptr;
-  if (bagSequence) bagSequence->Kill();
+  bagSequence.Kill();
 }
 
 bool BGBagController::HandDismissed() const {
@@ -69,7 +69,7 @@ bool BGBagController::HandDismissed() const {
 
 void BGBagController::Init() {
   Instance = this;
-  if (bagSequence) bagSequence->Kill();
+  bagSequence.Kill();
   SetActive(bag, false);
   isOpenBag = false;
   SetActive(btnZoneExtend, false);
@@ -136,24 +136,23 @@ void BGBagController::HideBag() {
 void BGBagController::ShowAnim() {
   if (!HandDismissed()) SetActive(handAnim, true);
   if (!bag) return;
-  if (bagSequence) bagSequence->Kill();
+  bagSequence.Kill();
   bag->SetLocalScale({0, 0, 1});
-  bagSequence = Tweens::Sequence(bag)
-                    ->Append(DOScale(bag, kPopScale, kPopTime))
-                    ->Append(DOScale(bag, 1.0f, kSettleTime));
+  bagSequence =
+      Tweens::Sequence(bag).Append(DOScale(bag, kPopScale, kPopTime)).Append(DOScale(bag, 1.0f, kSettleTime));
 }
 
 void BGBagController::HideAnim() {
   if (!HandDismissed()) SetActive(handAnim, false);
   if (!bag) return;
-  if (bagSequence) bagSequence->Kill();
+  bagSequence.Kill();
   if (!bag->activeSelf()) return;
   bag->SetLocalScale({1, 1, 1});
   Node* b = bag;
   bagSequence = Tweens::Sequence(bag)
-                    ->Append(DOScale(bag, kPopScale, kSettleTime))
-                    ->Append(DOScale(bag, 0.0f, kPopTime))
-                    ->AppendCallback([b] { b->SetActive(false); });
+                    .Append(DOScale(bag, kPopScale, kSettleTime))
+                    .Append(DOScale(bag, 0.0f, kPopTime))
+                    .AppendCallback([b] { b->SetActive(false); });
 }
 
 void BGBagController::OffHandBag() {

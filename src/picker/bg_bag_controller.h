@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "engine/time/sequence.h"
+#include "engine/time/tween_handle.h"
 
 namespace engine {
 class Node;
@@ -29,7 +29,7 @@ class BGBagController : public engine::Component {
   engine::Node* handAnim = nullptr;
   engine::Node* imgNewBg = nullptr;
   bool isOpenBag = false;
-  engine::SequencePtr bagSequence;
+  engine::SequenceHandle bagSequence;
   std::vector<ItemBagBgController*> listItemBag;
 
   /// The photo step (the gameplay screen's capture); empty: the button only plays its sound.

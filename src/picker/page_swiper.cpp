@@ -193,8 +193,8 @@ void PageSwiper::OnDestroy() {
   ItemController::hooks.backAllItemToNormal = nullptr;
   ItemController::hooks.hideBraidNewMark = nullptr;
   AccInGameController::hooks.isPickerResting = nullptr;
-  if (_bagAnim) _bagAnim->Kill();
-  if (_moveUpDown) _moveUpDown->Kill();
+  _bagAnim.Kill();
+  _moveUpDown.Kill();
 }
 
 void PageSwiper::Start() {
@@ -393,7 +393,7 @@ void PageSwiper::RecycleBagBoxes() {
 }
 
 void PageSwiper::CloseOpenBag() {
-  if (_bagAnim) _bagAnim->Kill();
+  _bagAnim.Kill();
   SetActive(popupBag, false);
   isOpenBag = false;
   currentOpenBag = -1;
@@ -477,23 +477,23 @@ void PageSwiper::ShowBag() {
   if (!Ask(lessons.isTutOn) && !dismissed) SetActive(pointerAnim, true);
   if (!popupBag) return;
   popupBag->SetActive(true);
-  if (_bagAnim) _bagAnim->Kill();
+  _bagAnim.Kill();
   popupBag->SetLocalScale({0, 0, 1});
   _bagAnim = Tweens::Sequence(popupBag)
-                 ->Append(DOScale(popupBag, kBagPopScale, kBagPopTime))
-                 ->Append(DOScale(popupBag, 1.0f, kBagSettleTime));
+                 .Append(DOScale(popupBag, kBagPopScale, kBagPopTime))
+                 .Append(DOScale(popupBag, 1.0f, kBagSettleTime));
 }
 
 void PageSwiper::HideBag() {
   if (!popupBag) return;
-  if (_bagAnim) _bagAnim->Kill();
+  _bagAnim.Kill();
   if (!popupBag->activeSelf()) return;
   popupBag->SetLocalScale({1, 1, 1});
   Node* bag = popupBag;
   _bagAnim = Tweens::Sequence(popupBag)
-                 ->Append(DOScale(popupBag, kBagPopScale, kBagSettleTime))
-                 ->Append(DOScale(popupBag, 0.0f, kBagPopTime))
-                 ->AppendCallback([bag] { bag->SetActive(false); });
+                 .Append(DOScale(popupBag, kBagPopScale, kBagSettleTime))
+                 .Append(DOScale(popupBag, 0.0f, kBagPopTime))
+                 .AppendCallback([bag] { bag->SetActive(false); });
 }
 
 void PageSwiper::CheckBagHasItemNew(float timeDelayCheck) {
@@ -593,10 +593,10 @@ void PageSwiper::OnClickUnlock(Node* button) {
 }
 
 void PageSwiper::MoveUp(float pixel) {
-  if (_moveUpDown) _moveUpDown->Kill();
+  _moveUpDown.Kill();
   _moveUpDown =
       DOLocalMove(node(), {_panelLocation.x, _panelLocation.y + pixel, _panelLocation.z}, kDecorMoveTime)
-          ->OnComplete([self = Ref<PageSwiper>(this)] {
+          .OnComplete([self = Ref<PageSwiper>(this)] {
             if (auto* me = self.Get()) {
               me->_panelLocation = me->node()->localPosition();
               me->MoveToFirstPage();
@@ -605,10 +605,10 @@ void PageSwiper::MoveUp(float pixel) {
 }
 
 void PageSwiper::MoveDown(float pixel) {
-  if (_moveUpDown) _moveUpDown->Kill();
+  _moveUpDown.Kill();
   _moveUpDown =
       DOLocalMove(node(), {_panelLocation.x, _panelLocation.y - pixel, _panelLocation.z}, kDecorMoveTime)
-          ->OnComplete([self = Ref<PageSwiper>(this)] {
+          .OnComplete([self = Ref<PageSwiper>(this)] {
             if (auto* me = self.Get()) {
               me->_panelLocation = me->node()->localPosition();
               me->MoveToCurrentPage();

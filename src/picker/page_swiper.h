@@ -14,8 +14,7 @@
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "engine/time/routine.h"
-#include "engine/time/sequence.h"
-#include "engine/time/tween.h"
+#include "engine/time/tween_handle.h"
 #include "engine/ui/event_handlers.h"
 
 namespace engine {
@@ -163,6 +162,6 @@ class PageSwiper : public engine::Component, public engine::IDragHandler, public
   engine::RoutineHandle _slide;
   /// The running slide takes the picker away for the decoration screen: no lesson at its end.
   bool _slideAway = false;
-  engine::SequencePtr _bagAnim;
-  engine::TweenPtr _moveUpDown;
+  engine::SequenceHandle _bagAnim;
+  engine::TweenHandle _moveUpDown;
 };

@@ -7,7 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/prefab.h"
 #include "engine/time/node_tweens.h"
-#include "engine/time/sequence.h"
+#include "engine/time/tween_handle.h"
 #include "engine/ui/button.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
@@ -72,10 +72,10 @@ Animation* Wiggle(Node* n) {
   anim->playAutomatically = false;
   anim->AddClip(
       "wiggle",
-      [](Sequence& s, Node* node) {
+      [](SequenceHandle s, Node* node) {
         s.Append(DOLocalRotate(node, {0, 0, kWiggleAngle}, kWiggleTime))
-            ->Append(DOLocalRotate(node, {0, 0, -kWiggleAngle}, kWiggleTime))
-            ->Append(DOLocalRotate(node, {0, 0, 0}, kWiggleTime / 2));
+            .Append(DOLocalRotate(node, {0, 0, -kWiggleAngle}, kWiggleTime))
+            .Append(DOLocalRotate(node, {0, 0, 0}, kWiggleTime / 2));
       },
       true);
   return anim;

@@ -57,7 +57,7 @@ bool CV_Utils::StringToBool(const std::string& input) {
 }
 
 void CV_Utils::DelayToCallCallback(float timeDelay, std::function<void()> callback) {
-  engine::Tweens::Sequence()->AppendInterval(timeDelay)->AppendCallback(std::move(callback));
+  engine::Tweens::Sequence().AppendInterval(timeDelay).AppendCallback(std::move(callback));
 }
 
 int CV_Utils::VersionCompare(const std::string& v1, const std::string& v2) {

@@ -73,7 +73,7 @@ BackgroundCaptureController* BackgroundCaptureController::Of(const CharControlle
 }
 
 void BackgroundCaptureController::OnDestroy() {
-  if (_slide) _slide->Kill();
+  _slide.Kill();
 }
 
 void BackgroundCaptureController::Init() {
@@ -81,7 +81,7 @@ void BackgroundCaptureController::Init() {
 }
 
 void BackgroundCaptureController::Reset() {
-  if (_slide) _slide->Kill();
+  _slide.Kill();
   if (_maskCapture) _maskCapture->SetActive(false);
   if (_maskPhotoRoom) _maskPhotoRoom->SetActive(false);
   if (_background) {
@@ -91,7 +91,7 @@ void BackgroundCaptureController::Reset() {
 }
 
 void BackgroundCaptureController::SlideIn() {
-  if (_slide) _slide->Kill();
+  _slide.Kill();
   Node* picture = _backgroundSprite ? _backgroundSprite->node() : nullptr;
   if (!picture) return;
   picture->SetLocalPosition(_startPos);

@@ -7,7 +7,7 @@
 
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
-#include "engine/time/tween.h"
+#include "engine/time/tween_handle.h"
 
 namespace engine {
 class Node;
@@ -42,5 +42,5 @@ class BackgroundCaptureController : public engine::Component {
 
  private:
   void SlideIn();
-  engine::TweenPtr _slide;
+  engine::TweenHandle _slide;
 };

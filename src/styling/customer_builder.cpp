@@ -16,7 +16,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/prefab.h"
 #include "engine/time/node_tweens.h"
-#include "engine/time/sequence.h"
+#include "engine/time/tween_handle.h"
 #include "styling/bubble_controller.h"
 #include "styling/char_controller.h"
 #include "styling/eyes_ball_controller.h"
@@ -51,7 +51,7 @@ struct Tree {
 };
 
 // The dryer's sway: the picture swings a few degrees about its pivot (the root keeps the stroke's angle).
-void SwayRecipe(Sequence& s, Node* n) {
+void SwayRecipe(SequenceHandle s, Node* n) {
   constexpr float kSwing = 5.0f, kQuarter = 0.12f;
   s.Append(DOLocalRotate(n, {0, 0, kSwing}, kQuarter));
   s.Append(DOLocalRotate(n, {0, 0, -kSwing}, 2 * kQuarter));

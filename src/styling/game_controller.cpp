@@ -192,7 +192,7 @@ void GameController::Awake() {
 }
 
 void GameController::OnDestroy() {
-  if (_bgTween) _bgTween->Kill();
+  _bgTween.Kill();
   VisitState::OnDestroy();
 }
 
@@ -538,8 +538,8 @@ void GameController::DropAccessory() {
 
 void GameController::MoveBG() {
   if (!BG) return;
-  if (_bgTween) _bgTween->Kill();
-  _bgTween = DOLocalMoveX(BG, _bgPosX, kBgSlideTime)->SetEase(Ease::OutSine);
+  _bgTween.Kill();
+  _bgTween = DOLocalMoveX(BG, _bgPosX, kBgSlideTime).SetEase(Ease::OutSine);
 }
 
 void GameController::MoveBGToLeft(int numPage) {
@@ -553,7 +553,7 @@ void GameController::MoveBGToRight(int numPage) {
 }
 
 void GameController::ResetBGToFirstPage() {
-  if (_bgTween) _bgTween->Kill();
+  _bgTween.Kill();
   _bgPosX = -_offsetX;
   if (BG) BG->SetPosition({_bgPosX, 0, 0});
 }
@@ -561,12 +561,12 @@ void GameController::ResetBGToFirstPage() {
 void GameController::Sway(float sign) {
   auto swing = [](Node* n, float angle) {
     return Tweens::Sequence(n)
-        ->Append(DOLocalRotate(n, {0, 0, angle}, kSwayHalfTime))
-        ->Append(DOLocalRotate(n, {0, 0, 0}, kSwayHalfTime));
+        .Append(DOLocalRotate(n, {0, 0, angle}, kSwayHalfTime))
+        .Append(DOLocalRotate(n, {0, 0, 0}, kSwayHalfTime));
   };
-  if (_swayRoot) _swayRoot->Kill();
-  if (_swayHead) _swayHead->Kill();
-  _swayRoot = _swayHead = nullptr;
+  _swayRoot.Kill();
+  _swayHead.Kill();
+  _swayRoot = _swayHead = {};
   if (characterNode) _swayRoot = swing(characterNode, sign * kSwayRootAngle);
   if (character && character->head) _swayHead = swing(character->head->node(), sign * kSwayHeadAngle);
 }
@@ -584,7 +584,7 @@ void GameController::MoveOutCharacter() {
 }
 
 void GameController::MoveInCharacter() {
-  if (characterNode) DOLocalMove(characterNode, {0, 0, 0}, kHopTime)->SetEase(Ease::InOutBack);
+  if (characterNode) DOLocalMove(characterNode, {0, 0, 0}, kHopTime).SetEase(Ease::InOutBack);
 }
 
 void GameController::MoveUpDownCharacterHolder(bool isUp) {

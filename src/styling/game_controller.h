@@ -9,8 +9,7 @@
 #include <array>
 #include <functional>
 
-#include "engine/time/sequence.h"
-#include "engine/time/tween.h"
+#include "engine/time/tween_handle.h"
 #include "styling/visit_state.h"
 
 namespace engine {
@@ -144,6 +143,6 @@ class GameController : public VisitState {
   bool _pressAccepted = false;
   /// The looping sound the press started; its release stops that one even if the tool changed meanwhile.
   std::string _pressSound;
-  engine::TweenPtr _bgTween;
-  engine::SequencePtr _swayRoot, _swayHead;
+  engine::TweenHandle _bgTween;
+  engine::SequenceHandle _swayRoot, _swayHead;
 };

@@ -97,7 +97,7 @@ void ItemController::OnDisable() {
 }
 
 void ItemController::OnDestroy() {
-  if (mySequence) mySequence->Kill();
+  mySequence.Kill();
 }
 
 void ItemController::OnToolSetChanged(int id) {
@@ -129,16 +129,16 @@ void ItemController::ChangeTool(int id) {
 }
 
 void ItemController::Lift(float y, float shadow) {
-  if (mySequence) mySequence->Kill();
+  mySequence.Kill();
   mySequence = Tweens::Sequence(node());
   if (spr) {
     RectTransform* rt = RectTransform::Of(spr->node());
-    mySequence->Append(DOAnchorPosY(
-                           spr->node(), [rt] { return rt->anchoredPosition(); },
-                           [rt](Vector2 p) { rt->SetAnchoredPosition(p); }, y, kLiftTime)
-                           ->SetEase(Ease::OutSine));
+    mySequence.Append(DOAnchorPosY(
+                          spr->node(), [rt] { return rt->anchoredPosition(); },
+                          [rt](Vector2 p) { rt->SetAnchoredPosition(p); }, y, kLiftTime)
+                          .SetEase(Ease::OutSine));
   }
-  if (sprShadow) mySequence->Join(DOScale(sprShadow->node(), shadow, kLiftTime)->SetEase(Ease::OutSine));
+  if (sprShadow) mySequence.Join(DOScale(sprShadow->node(), shadow, kLiftTime).SetEase(Ease::OutSine));
 }
 
 void ItemController::OnClickItem() {
@@ -153,7 +153,7 @@ void ItemController::OnClickItem() {
   if (thisBtn) thisBtn->SetInteractable(false);
   if (spr) spr->SetRaycastTarget(false);
   Lift(kLiftY, kShadowScale);
-  mySequence->AppendCallback([self = Ref<ItemController>(this)] {
+  mySequence.AppendCallback([self = Ref<ItemController>(this)] {
     if (auto* me = self.Get(); me && me->anim) me->anim->Play();
   });
   if (GameController* gc = GameController::Get()) gc->RandomScoreAdd();
@@ -172,7 +172,7 @@ void ItemController::OnClickItem() {
 
 void ItemController::BackToNormal() {
   if (!isChoice) return;
-  if (mySequence) mySequence->Kill();
+  mySequence.Kill();
   if (thisBtn) thisBtn->SetInteractable(true);
   // the shower's picture never takes pointer hits again once it has been chosen
   if (spr && type != ITEM_TYPE::water) spr->SetRaycastTarget(true);

@@ -10,7 +10,7 @@
 #include "core/enums.h"
 #include "engine/bus/disposables.h"
 #include "engine/scene/component.h"
-#include "engine/time/sequence.h"
+#include "engine/time/tween_handle.h"
 
 namespace engine {
 class Animation;
@@ -45,7 +45,7 @@ class ItemController : public engine::Component {
   bool isChoice = false;
   /// Played on the chosen tool (a gentle wiggle).
   engine::Animation* anim = nullptr;
-  engine::SequencePtr mySequence;
+  engine::SequenceHandle mySequence;
   engine::Button* thisBtn = nullptr;
   engine::Disposables _disposables;
 

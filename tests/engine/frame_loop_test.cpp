@@ -10,7 +10,7 @@
 #include "engine/platform/main_thread_dispatcher.h"
 #include "engine/scene/node.h"
 #include "engine/time/routine_waits.h"
-#include "engine/time/tween.h"
+#include "engine/time/tween_handle.h"
 #include "engine/time/virtual_tween.h"
 #include "engine_fixture.h"
 

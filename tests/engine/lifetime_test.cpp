@@ -22,7 +22,7 @@ namespace {
 struct Busy : Component {
   void Start() override {
     StartRoutine(Forever());
-    Tweens::Sequence(node())->AppendInterval(100);
+    Tweens::Sequence(node()).AppendInterval(100);
   }
   Routine Forever() {
     for (;;) co_await WaitForSeconds(1);

@@ -70,7 +70,7 @@ TEST_F(HomeItemControllerTest, SelfiePortraitHasNoClothesNoBadgeAndNoWink) {
   HomeItemController* selfie = Portrait(HomeItemController::kSelfieId);
   ASSERT_NE(selfie, nullptr);
   selfie->Init();
-  EXPECT_EQ(selfie->mysequence, nullptr);
+  EXPECT_FALSE(selfie->mysequence);
   EXPECT_FALSE(selfie->_newImage->activeSelf());
   Run(0.6f);
   selfie->OnClickItem(HomeItemController::kSelfieId);

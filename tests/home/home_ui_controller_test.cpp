@@ -135,19 +135,19 @@ TEST_F(HomeUIControllerTest, PortraitsLeavingTheViewportHideAndStopWinking) {
   ASSERT_TRUE(BootToHome());
   HomeItemController* first = home()->content->GetChild(0)->GetComponent<HomeItemController>();
   EXPECT_TRUE(first->itemHolder->activeSelf());
-  EXPECT_NE(first->mysequence, nullptr);
+  EXPECT_TRUE(first->mysequence.IsActive());
   // scroll the roster far to the left: the first portraits leave the view
   home()->scroll->SetHorizontalNormalizedPosition(1);
   Run(0.1f);
   EXPECT_FALSE(first->itemHolder->activeSelf());
-  EXPECT_EQ(first->mysequence, nullptr);
+  EXPECT_FALSE(first->mysequence);
   HomeItemController* selfie =
       home()->content->GetChild(home()->content->childCount() - 1)->GetComponent<HomeItemController>();
   EXPECT_TRUE(selfie->itemHolder->activeSelf());
   home()->scroll->SetHorizontalNormalizedPosition(0);
   Run(0.1f);
   EXPECT_TRUE(first->itemHolder->activeSelf());
-  EXPECT_NE(first->mysequence, nullptr);
+  EXPECT_TRUE(first->mysequence.IsActive());
 }
 
 TEST_F(HomeUIControllerTest, CornerButtonsSlideOutDuringADragAndComeBackAfter) {

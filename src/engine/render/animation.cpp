@@ -37,14 +37,14 @@ bool Animation::Play(std::string_view name) {
   Stop();
   _playing = c->name;
   _sequence = Tweens::Sequence(node());
-  if (c->recipe) c->recipe(*_sequence, node());
-  if (c->loop) _sequence->SetLoops(-1);
+  if (c->recipe) c->recipe(_sequence, node());
+  if (c->loop) _sequence.SetLoops(-1);
   return true;
 }
 
 void Animation::Stop() {
-  if (_sequence) _sequence->Kill();
-  _sequence.reset();
+  _sequence.Kill();
+  _sequence = {};
 }
 
 void Animation::OnEnable() {

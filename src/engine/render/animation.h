@@ -10,7 +10,7 @@
 
 #include "engine/render/animation_recipe.h"
 #include "engine/scene/component.h"
-#include "engine/time/sequence.h"
+#include "engine/time/tween_handle.h"
 
 namespace engine {
 
@@ -30,7 +30,7 @@ class Animation : public Component {
   /// Stops the playing clip where it is.
   void Stop();
   /// True while a clip plays.
-  bool isPlaying() const { return _sequence && _sequence->IsActive(); }
+  bool isPlaying() const { return _sequence.IsActive(); }
   /// True while clip `name` plays.
   bool IsPlaying(std::string_view name) const { return isPlaying() && _playing == name; }
   /// Clips added.
@@ -49,7 +49,7 @@ class Animation : public Component {
 
   std::vector<Clip> _clips;
   std::string _playing;
-  SequencePtr _sequence;
+  SequenceHandle _sequence;
 };
 
 }  // namespace engine

@@ -41,14 +41,14 @@ void Animator::Play(std::string_view name) {
 }
 
 void Animator::Enter(const State& s) {
-  if (_sequence) _sequence->Kill();
+  _sequence.Kill();
   _current = s.name;
   _sequence = Tweens::Sequence(node());
-  if (s.recipe) s.recipe(*_sequence, node());
+  if (s.recipe) s.recipe(_sequence, node());
   if (s.loop) {
-    _sequence->SetLoops(-1);
+    _sequence.SetLoops(-1);
   } else if (!s.next.empty()) {
-    _sequence->OnComplete([this, next = s.next] { Play(next); });  // the sequence dies before this component
+    _sequence.OnComplete([this, next = s.next] { Play(next); });  // the sequence dies before this component
   }
   TakePendingTriggers();
 }
@@ -100,8 +100,8 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
-  if (_sequence) _sequence->Kill();
-  _sequence.reset();
+  _sequence.Kill();
+  _sequence = {};
 }
 
 }  // namespace engine

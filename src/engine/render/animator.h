@@ -12,7 +12,7 @@
 
 #include "engine/render/animation_recipe.h"
 #include "engine/scene/component.h"
-#include "engine/time/sequence.h"
+#include "engine/time/tween_handle.h"
 
 namespace engine {
 
@@ -34,7 +34,7 @@ class Animator : public Component {
   /// Name of the state entered last (empty before any).
   const std::string& currentState() const { return _current; }
   /// True while the current state's sequence runs (a finished one-shot state is not playing).
-  bool IsPlaying() const { return _sequence && _sequence->IsActive(); }
+  bool IsPlaying() const { return _sequence.IsActive(); }
   /// True when state `name` was added.
   bool HasState(std::string_view name) const { return FindState(name) != nullptr; }
 
@@ -63,7 +63,7 @@ class Animator : public Component {
   std::vector<std::string> _pendingTriggers;
   std::string _current;
   std::string _requested;  // asked for while inactive
-  SequencePtr _sequence;
+  SequenceHandle _sequence;
 };
 
 }  // namespace engine

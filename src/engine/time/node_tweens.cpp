@@ -118,14 +118,14 @@ bool CheckNode(const Node* node, const char* what) {
 }
 
 template <class Access, class V>
-TweenPtr Launch(const char* what, Node* node, V to, float duration) {
-  if (!CheckNode(node, what)) return TweenManager::Inert();
+TweenHandle Launch(const char* what, Node* node, V to, float duration) {
+  if (!CheckNode(node, what)) return TweenHandle();
   return LaunchTween<PropertyTween<V, Access>>(node, Access{}, to, duration);
 }
 
-TweenPtr Jump(const char* what, Node* node, Space space, Vector3 end, float power, int jumps,
-              float duration) {
-  if (!CheckNode(node, what)) return TweenManager::Inert();
+TweenHandle Jump(const char* what, Node* node, Space space, Vector3 end, float power, int jumps,
+                 float duration) {
+  if (!CheckNode(node, what)) return TweenHandle();
   if (jumps < 0) {
     Debug::LogWarning(std::string(what) + ": a negative number of jumps counts as none");
     jumps = 0;
@@ -135,52 +135,52 @@ TweenPtr Jump(const char* what, Node* node, Space space, Vector3 end, float powe
 
 }  // namespace
 
-TweenPtr DOMove(Node* node, Vector3 to, float duration) {
+TweenHandle DOMove(Node* node, Vector3 to, float duration) {
   return Launch<PositionAccess<Space::World>>("DOMove", node, to, duration);
 }
-TweenPtr DOMoveX(Node* node, float x, float duration) {
+TweenHandle DOMoveX(Node* node, float x, float duration) {
   return Launch<PositionAxisAccess<Space::World, 0>>("DOMoveX", node, x, duration);
 }
-TweenPtr DOMoveY(Node* node, float y, float duration) {
+TweenHandle DOMoveY(Node* node, float y, float duration) {
   return Launch<PositionAxisAccess<Space::World, 1>>("DOMoveY", node, y, duration);
 }
-TweenPtr DOMoveZ(Node* node, float z, float duration) {
+TweenHandle DOMoveZ(Node* node, float z, float duration) {
   return Launch<PositionAxisAccess<Space::World, 2>>("DOMoveZ", node, z, duration);
 }
-TweenPtr DOLocalMove(Node* node, Vector3 to, float duration) {
+TweenHandle DOLocalMove(Node* node, Vector3 to, float duration) {
   return Launch<PositionAccess<Space::Local>>("DOLocalMove", node, to, duration);
 }
-TweenPtr DOLocalMoveX(Node* node, float x, float duration) {
+TweenHandle DOLocalMoveX(Node* node, float x, float duration) {
   return Launch<PositionAxisAccess<Space::Local, 0>>("DOLocalMoveX", node, x, duration);
 }
-TweenPtr DOLocalMoveY(Node* node, float y, float duration) {
+TweenHandle DOLocalMoveY(Node* node, float y, float duration) {
   return Launch<PositionAxisAccess<Space::Local, 1>>("DOLocalMoveY", node, y, duration);
 }
-TweenPtr DOLocalMoveZ(Node* node, float z, float duration) {
+TweenHandle DOLocalMoveZ(Node* node, float z, float duration) {
   return Launch<PositionAxisAccess<Space::Local, 2>>("DOLocalMoveZ", node, z, duration);
 }
-TweenPtr DOJump(Node* node, Vector3 end, float jumpPower, int numJumps, float duration) {
+TweenHandle DOJump(Node* node, Vector3 end, float jumpPower, int numJumps, float duration) {
   return Jump("DOJump", node, Space::World, end, jumpPower, numJumps, duration);
 }
-TweenPtr DOLocalJump(Node* node, Vector3 end, float jumpPower, int numJumps, float duration) {
+TweenHandle DOLocalJump(Node* node, Vector3 end, float jumpPower, int numJumps, float duration) {
   return Jump("DOLocalJump", node, Space::Local, end, jumpPower, numJumps, duration);
 }
-TweenPtr DORotate(Node* node, Vector3 to, float duration) {
+TweenHandle DORotate(Node* node, Vector3 to, float duration) {
   return Launch<EulerAccess<Space::World>>("DORotate", node, to, duration);
 }
-TweenPtr DOLocalRotate(Node* node, Vector3 to, float duration) {
+TweenHandle DOLocalRotate(Node* node, Vector3 to, float duration) {
   return Launch<EulerAccess<Space::Local>>("DOLocalRotate", node, to, duration);
 }
-TweenPtr DOScale(Node* node, float to, float duration) {
+TweenHandle DOScale(Node* node, float to, float duration) {
   return Launch<ScaleAccess>("DOScale", node, Vector3{to, to, to}, duration);
 }
-TweenPtr DOScale(Node* node, Vector3 to, float duration) {
+TweenHandle DOScale(Node* node, Vector3 to, float duration) {
   return Launch<ScaleAccess>("DOScale", node, to, duration);
 }
-TweenPtr DOScaleX(Node* node, float x, float duration) {
+TweenHandle DOScaleX(Node* node, float x, float duration) {
   return Launch<ScaleAxisAccess<0>>("DOScaleX", node, x, duration);
 }
-TweenPtr DOScaleY(Node* node, float y, float duration) {
+TweenHandle DOScaleY(Node* node, float y, float duration) {
   return Launch<ScaleAxisAccess<1>>("DOScaleY", node, y, duration);
 }
 

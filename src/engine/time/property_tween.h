@@ -17,8 +17,6 @@ template <class V>
 struct LinearChange {
   /// End minus start.
   static V Change(V from, V to) { return to - from; }
-  /// Drops captured state once the tween is dead.
-  void Release() {}
 };
 
 template <class V, class Access>
@@ -34,10 +32,6 @@ class PropertyTween final : public Tween {
     _change = relative() ? _to : Access::Change(_from, _to);
   }
   void Apply(float e) override { _access.Set(_target, _from + _change * e); }
-  void ReleaseCallbacks() override {
-    Tween::ReleaseCallbacks();
-    _access.Release();
-  }
 
   Access _access;
   V _to;
@@ -53,18 +47,12 @@ struct FunctionAccess : LinearChange<V> {
   /// Reads and writes through the functions; the node only binds the tween's lifetime.
   V Get(Node*) const { return get(); }
   void Set(Node*, V v) const { set(v); }
-  void Release() {
-    get = nullptr;
-    set = nullptr;
-  }
 };
 
-/// Makes a tween and hands it to the runner.
+/// Makes a tween and hands it to the runner, which owns it.
 template <class T, class... Args>
-TweenPtr LaunchTween(Args&&... args) {
-  auto t = std::make_shared<T>(std::forward<Args>(args)...);
-  TweenManager::Get().Add(t);
-  return t;
+TweenHandle LaunchTween(Args&&... args) {
+  return TweenManager::Get().Add(std::make_unique<T>(std::forward<Args>(args)...));
 }
 
 }  // namespace engine

@@ -30,13 +30,13 @@ Sequence::Sequence(Node* target) : Tween(target, 0) {
   _ease = Ease::Linear;
 }
 
-SequencePtr Sequence::Self() {
-  return std::static_pointer_cast<Sequence>(shared_from_this());
+void Sequence::LogGone(const char* what, const char* who) {
+  Debug::LogWarning(std::string("Sequence.") + what + ": the " + who + " is no longer active");
 }
 
 bool Sequence::CanChange(const char* what) const {
   if (!_alive) {
-    Debug::LogWarning(std::string("Sequence.") + what + ": the sequence is no longer active");
+    LogGone(what, "sequence");
     return false;
   }
   if (_started || _nested) {
@@ -47,9 +47,9 @@ bool Sequence::CanChange(const char* what) const {
   return true;
 }
 
-bool Sequence::Adopt(const TweenPtr& tween, const char* what) {
+bool Sequence::Adopt(Tween* tween, const char* what) {
   if (!CanChange(what)) return false;
-  if (!tween || tween.get() == this) {
+  if (!tween || tween == this) {
     Debug::LogError(std::string("Sequence.") + what + ": no tween given");
     return false;
   }
@@ -58,7 +58,7 @@ bool Sequence::Adopt(const TweenPtr& tween, const char* what) {
     return false;
   }
   if (!tween->_alive) {
-    Debug::LogWarning(std::string("Sequence.") + what + ": the tween is no longer active");
+    LogGone(what, "tween");
     return false;
   }
   if (tween->endless()) {
@@ -70,79 +70,48 @@ bool Sequence::Adopt(const TweenPtr& tween, const char* what) {
   return true;
 }
 
-void Sequence::Place(TweenPtr tween, double at) {
+void Sequence::Place(Tween* tween, double at) {
   const double span = tween->Span();
-  _children.push_back({std::move(tween), {}, at, span});
+  _children.push_back({tween, {}, at, span});
   _duration = std::max(_duration, at + span);
   _lastStart = at;
 }
 
-SequencePtr Sequence::Append(TweenPtr tween) {
-  if (Adopt(tween, "Append")) Place(std::move(tween), _duration);
-  return Self();
+void Sequence::Append(Tween* tween) {
+  if (Adopt(tween, "Append")) Place(tween, _duration);
 }
 
-SequencePtr Sequence::Join(TweenPtr tween) {
-  if (Adopt(tween, "Join")) Place(std::move(tween), _lastStart);
-  return Self();
+void Sequence::Join(Tween* tween) {
+  if (Adopt(tween, "Join")) Place(tween, _lastStart);
 }
 
-SequencePtr Sequence::Insert(float atPosition, TweenPtr tween) {
-  if (Adopt(tween, "Insert")) Place(std::move(tween), std::max(0.f, atPosition));
-  return Self();
+void Sequence::Insert(float atPosition, Tween* tween) {
+  if (Adopt(tween, "Insert")) Place(tween, std::max(0.f, atPosition));
 }
 
-SequencePtr Sequence::AppendInterval(float seconds) {
-  if (!CanChange("AppendInterval")) return Self();
+void Sequence::AppendInterval(float seconds) {
+  if (!CanChange("AppendInterval")) return;
   _lastStart = _duration;
   _duration += std::max(0.f, seconds);
-  return Self();
 }
 
-SequencePtr Sequence::PrependInterval(float seconds) {
-  if (!CanChange("PrependInterval") || seconds <= 0) return Self();
+void Sequence::PrependInterval(float seconds) {
+  if (!CanChange("PrependInterval") || seconds <= 0) return;
   for (Child& c : _children) c.start += seconds;
   _duration += seconds;
   _lastStart = 0;
-  return Self();
 }
 
-SequencePtr Sequence::AppendCallback(std::function<void()> callback) {
-  return InsertCallback(static_cast<float>(_duration), std::move(callback));
+void Sequence::AppendCallback(std::function<void()> callback) {
+  InsertCallback(static_cast<float>(_duration), std::move(callback));
 }
 
-SequencePtr Sequence::InsertCallback(float atPosition, std::function<void()> callback) {
-  if (!CanChange("AppendCallback")) return Self();
+void Sequence::InsertCallback(float atPosition, std::function<void()> callback) {
+  if (!CanChange("AppendCallback")) return;
   const double at = std::max(0.f, atPosition);
   _children.push_back({nullptr, std::move(callback), at, 0});
   _duration = std::max(_duration, at);
   _lastStart = at;
-  return Self();
-}
-
-SequencePtr Sequence::SetEase(Ease ease) {
-  Tween::SetEase(ease);
-  return Self();
-}
-SequencePtr Sequence::SetDelay(float seconds) {
-  Tween::SetDelay(seconds);
-  return Self();
-}
-SequencePtr Sequence::SetLoops(int loops, LoopType type) {
-  Tween::SetLoops(loops, type);
-  return Self();
-}
-SequencePtr Sequence::SetUpdate(bool unscaledTime) {
-  Tween::SetUpdate(unscaledTime);
-  return Self();
-}
-SequencePtr Sequence::OnComplete(std::function<void()> callback) {
-  Tween::OnComplete(std::move(callback));
-  return Self();
-}
-SequencePtr Sequence::OnUpdate(std::function<void()> callback) {
-  Tween::OnUpdate(std::move(callback));
-  return Self();
 }
 
 // --- playing ----------------------------------------------------------------
@@ -270,11 +239,9 @@ void Sequence::GotoCycleEnd(double position) {
   MoveLocal(_duration);
 }
 
-void Sequence::ReleaseCallbacks() {
-  Tween::ReleaseCallbacks();
-  for (Child& c : _children)
-    if (c.tween) c.tween->ReleaseCallbacks();
-  _children.clear();
+void Sequence::CollectChildren(std::vector<std::uint32_t>& slots) const {
+  for (const Child& c : _children)
+    if (c.tween) slots.push_back(c.tween->_slot);
 }
 
 void Sequence::OnDie() {

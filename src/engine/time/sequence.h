@@ -2,7 +2,9 @@
 // one timeline. It drives its children: each reads its start value when the
 // timeline first reaches it, and a restarting loop rewinds them (latest
 // first) to those start values. Build it before it starts (in the frame it
-// was made); it cannot change afterwards.
+// was made); it cannot change afterwards. Game code builds it through a
+// SequenceHandle; the children stay in the runner's slots, freed with the
+// sequence.
 #pragma once
 #include <functional>
 #include <vector>
@@ -16,50 +18,38 @@ class Sequence final : public Tween {
   /// Use Tweens::Sequence(); bound to `target` (dies with it) when not null.
   explicit Sequence(Node* target);
 
-  /// Adds `tween` after everything added so far.
-  SequencePtr Append(TweenPtr tween);
+  /// Adds `tween` after everything added so far (null: logged, nothing added).
+  void Append(Tween* tween);
   /// Adds `tween` at the start of the last thing added (tween, interval or callback).
-  SequencePtr Join(TweenPtr tween);
+  void Join(Tween* tween);
   /// Adds `tween` at `atPosition` seconds from the start of the sequence.
-  SequencePtr Insert(float atPosition, TweenPtr tween);
+  void Insert(float atPosition, Tween* tween);
   /// Adds `seconds` of nothing at the end.
-  SequencePtr AppendInterval(float seconds);
+  void AppendInterval(float seconds);
   /// Adds `seconds` of nothing at the start, moving everything later.
-  SequencePtr PrependInterval(float seconds);
+  void PrependInterval(float seconds);
   /// Calls `callback` when the timeline reaches the current end.
-  SequencePtr AppendCallback(std::function<void()> callback);
+  void AppendCallback(std::function<void()> callback);
   /// Calls `callback` when the timeline reaches `atPosition` seconds.
-  SequencePtr InsertCallback(float atPosition, std::function<void()> callback);
-
-  /// Eases the whole timeline (Linear unless set).
-  SequencePtr SetEase(Ease ease);
-  /// Seconds before the timeline starts.
-  SequencePtr SetDelay(float seconds);
-  /// Cycles of the whole timeline (-1: endless); Restart rewinds every child, Yoyo plays it backwards.
-  SequencePtr SetLoops(int loops, LoopType type = LoopType::Restart);
-  /// True: runs on real time.
-  SequencePtr SetUpdate(bool unscaledTime);
-  /// Called once after the last cycle (or on Kill(true)).
-  SequencePtr OnComplete(std::function<void()> callback);
-  /// Called every frame the sequence advances.
-  SequencePtr OnUpdate(std::function<void()> callback);
+  void InsertCallback(float atPosition, std::function<void()> callback);
+  /// Logs that `what` was asked of a sequence, or given a tween, that is no longer active.
+  static void LogGone(const char* what, const char* who);
 
  private:
   struct Child {
-    TweenPtr tween;                  // null for a callback
+    Tween* tween = nullptr;          // null for a callback; held by the runner while the sequence is
     std::function<void()> callback;  // called when the timeline passes `start`
     double start = 0;
     double span = 0;
   };
-  SequencePtr Self();
   bool CanChange(const char* what) const;
-  bool Adopt(const TweenPtr& tween, const char* what);
-  void Place(TweenPtr tween, double at);
+  bool Adopt(Tween* tween, const char* what);
+  void Place(Tween* tween, double at);
 
   void GotoPosition(double position) override;
   void Rewind() override;
   void GotoCycleEnd(double position) override;
-  void ReleaseCallbacks() override;
+  void CollectChildren(std::vector<std::uint32_t>& slots) const override;
   void OnDie() override;
 
   void MoveLocal(double local);

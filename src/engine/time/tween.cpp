@@ -17,40 +17,33 @@ constexpr double kEndSlack = 1e-5;
 Tween::Tween(Node* target, float duration)
     : _target(target), _duration(std::max(0.f, duration)), _bound(target != nullptr) {}
 
-TweenPtr Tween::SetEase(Ease ease) {
+void Tween::SetEase(Ease ease) {
   _ease = ease;
-  return shared_from_this();
 }
 
-TweenPtr Tween::SetDelay(float seconds) {
+void Tween::SetDelay(float seconds) {
   _delay = std::max(0.f, seconds);
-  return shared_from_this();
 }
 
-TweenPtr Tween::SetLoops(int loops, LoopType type) {
+void Tween::SetLoops(int loops, LoopType type) {
   _loops = loops < 0 ? -1 : std::max(1, loops);
   _loopType = type;
-  return shared_from_this();
 }
 
-TweenPtr Tween::SetUpdate(bool unscaledTime) {
+void Tween::SetUpdate(bool unscaledTime) {
   _unscaled = unscaledTime;
-  return shared_from_this();
 }
 
-TweenPtr Tween::SetRelative(bool relative) {
+void Tween::SetRelative(bool relative) {
   _relative = relative;
-  return shared_from_this();
 }
 
-TweenPtr Tween::OnComplete(std::function<void()> callback) {
+void Tween::OnComplete(std::function<void()> callback) {
   _onComplete = std::move(callback);
-  return shared_from_this();
 }
 
-TweenPtr Tween::OnUpdate(std::function<void()> callback) {
+void Tween::OnUpdate(std::function<void()> callback) {
   _onUpdate = std::move(callback);
-  return shared_from_this();
 }
 
 float Tween::Duration(bool includeLoops) const {
@@ -63,25 +56,17 @@ double Tween::Span() const {
   return _delay + _duration * std::max(1, _loops);
 }
 
-WaitUntil Tween::WaitForCompletion() {
-  std::weak_ptr<Tween> weak = weak_from_this();
-  return WaitUntil([weak] {
-    TweenPtr t = weak.lock();
-    return !t || !t->IsActive() || t->_complete;
-  });
-}
-
 void Tween::Kill(bool complete) {
   if (!_alive) return;
   if (_nested) {
     Debug::LogWarning("Tween.Kill: a tween inside a sequence is driven by its sequence; kill the sequence");
     return;
   }
-  TweenPtr keep = shared_from_this();  // callbacks below may drop the caller's last handle
   if (!complete || TargetLost()) {
     Die();
     return;
   }
+  TweenManager::CallbackScope scope;  // setters and callbacks below must not see this tween freed
   const double position = std::max(0.0, _elapsed - _delay);
   if (endless())
     GotoCycleEnd(position);
@@ -171,11 +156,6 @@ void Tween::GotoCycleEnd(double position) {
   // the cycle that `position` lies in, its end included
   const long cycle = std::max(0L, static_cast<long>(std::ceil(position / _duration)) - 1);
   Apply(Evaluate(_ease, _loopType == LoopType::Yoyo && (cycle & 1) ? 0.f : 1.f));
-}
-
-void Tween::ReleaseCallbacks() {
-  _onComplete = nullptr;
-  _onUpdate = nullptr;
 }
 
 }  // namespace engine

@@ -1,52 +1,44 @@
 // A tween moves one value over time. It starts by itself: it advances in the
 // tween stage of every frame (after the routines) from the frame it was made
 // in, reads its start value when its delay has passed, and is killed when it
-// completes. Callers hold it through TweenPtr (shared): a handle stays safe
-// after the tween completed or was killed; it is then simply inactive and
-// every call on it does nothing.
+// completes. The tween runner owns it in a slot; game code holds a
+// TweenHandle (tween_handle.h) and never this object.
 //
 // A tween bound to a node dies with the node: it holds a reference that
 // reads null once the node is freed, and is inactive from then on. Tweens appended to a Sequence
 // are driven by the sequence and cannot be killed on their own.
 #pragma once
+#include <cstdint>
 #include <functional>
-#include <memory>
+#include <vector>
 
 #include "engine/scene/ref.h"
-#include "engine/time/ease.h"
-#include "engine/time/routine_waits.h"
+#include "engine/time/tween_handle.h"
 
 namespace engine {
 
 class Node;
-class Tween;
-class Sequence;
-using TweenPtr = std::shared_ptr<Tween>;
-using SequencePtr = std::shared_ptr<Sequence>;
 
-/// How a looping tween starts its next cycle: from the start again, or running back.
-enum class LoopType { Restart, Yoyo };
-
-class Tween : public std::enable_shared_from_this<Tween> {
+class Tween {
  public:
   virtual ~Tween() = default;
   Tween(const Tween&) = delete;
   Tween& operator=(const Tween&) = delete;
 
   /// Easing curve of each cycle (OutQuad unless set; sequences default to Linear).
-  TweenPtr SetEase(Ease ease);
+  void SetEase(Ease ease);
   /// Seconds waited before the first cycle; set before the tween starts (or is appended).
-  TweenPtr SetDelay(float seconds);
+  void SetDelay(float seconds);
   /// Number of cycles, -1 for endless; Yoyo runs every second cycle backwards. 0 counts as 1.
-  TweenPtr SetLoops(int loops, LoopType type = LoopType::Restart);
+  void SetLoops(int loops, LoopType type = LoopType::Restart);
   /// True: advances with real time, ignoring the time scale.
-  TweenPtr SetUpdate(bool unscaledTime);
+  void SetUpdate(bool unscaledTime);
   /// True: the end value is an offset from the start value read when the tween starts.
-  TweenPtr SetRelative(bool relative = true);
+  void SetRelative(bool relative = true);
   /// Called once when the tween reaches its end (or is killed with complete = true).
-  TweenPtr OnComplete(std::function<void()> callback);
+  void OnComplete(std::function<void()> callback);
   /// Called every frame the tween advances, after the value is set.
-  TweenPtr OnUpdate(std::function<void()> callback);
+  void OnUpdate(std::function<void()> callback);
 
   /// Stops the tween; with `complete` it first jumps to its end and calls OnComplete. No-op once inactive.
   void Kill(bool complete = false);
@@ -56,8 +48,6 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool IsPlaying() const { return IsActive(); }
   /// True once it reached its end.
   bool IsComplete() const { return _complete; }
-  /// A routine wait that ends when this tween completes or dies (polled once per frame).
-  WaitUntil WaitForCompletion();
   /// Seconds of one cycle, or of the delay and every cycle; -1 when endless.
   float Duration(bool includeLoops = true) const;
   /// Cycles asked for (-1: endless).
@@ -77,8 +67,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   virtual void Rewind();
   /// To the end values of the current cycle (completing an endless tween).
   virtual void GotoCycleEnd(double position);
-  /// Drops callbacks and children once nothing can run them any more.
-  virtual void ReleaseCallbacks();
+  /// Adds the slots of the tweens this one drives (a sequence's children), freed with it.
+  virtual void CollectChildren(std::vector<std::uint32_t>& slots) const { (void)slots; }
   /// Called when the tween stops being active.
   virtual void OnDie() {}
   bool relative() const { return _relative; }
@@ -101,6 +91,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   /// Bound to a node that has been freed since.
   bool TargetLost() const { return _bound && !_target.IsAlive(); }
 
+  std::uint32_t _slot = 0;  // where the runner keeps it
   std::function<void()> _onComplete;
   std::function<void()> _onUpdate;
   double _elapsed = 0;  // seconds advanced, delay included (top-level tweens)

@@ -1,10 +1,13 @@
-// Runs every live tween once per frame, in the order they were made, and
-// keeps them bound to their nodes: each node has the list of its tweens
-// (kept by the node's reference, so a freed node's address reused by a new
-// one finds nothing), and a tween whose node has been freed dies at its next
-// step without the node having to tell anyone. Finished tweens leave
-// the running list after the stage; their callbacks are dropped only when no
-// tween callback is running, so a callback may kill anything, itself too.
+// Owns every tween and sequence in slots and runs the live ones once per
+// frame, in the order they were made. Callers hold handles (slot plus
+// generation, tween_handle.h); a slot is freed, and its generation moves
+// on, after the stage its tween died in, so a handle kept longer finds
+// nothing. A sequence's children keep their slots until the sequence's is
+// freed. Each node has the list of its tweens (kept by the node's
+// reference, so a freed node's address reused by a new one finds nothing),
+// and a tween whose node has been freed dies at its next step without the
+// node having to tell anyone. Slots are freed only when no tween callback
+// is running, so a callback may kill anything, itself too.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -22,9 +25,9 @@ class TweenManager {
   /// The one runner of the process (never destroyed, so late scene teardown may still call it).
   static TweenManager& Get();
   /// Takes a newly made tween: it advances from this frame's tween stage on.
-  void Add(const TweenPtr& tween);
-  /// A tween that is already dead: what a tween factory returns for bad input.
-  static TweenPtr Inert();
+  TweenHandle Add(std::unique_ptr<Tween> tween);
+  /// The same for a sequence.
+  SequenceHandle AddSequence(std::unique_ptr<Sequence> sequence);
   /// Frame loop, tween stage: advances every tween by the frame's game (or real) seconds.
   void Tick();
   /// Kills every tween not inside a sequence; returns how many.
@@ -35,10 +38,17 @@ class TweenManager {
   bool IsTweening(const Node* node) const;
   /// Live tweens not inside a sequence.
   int PlayingCount() const;
-  /// Kills and forgets every tween (tests, world reset).
+  /// Slots holding a tween, dead ones not yet freed included (tests).
+  int HeldCount() const { return static_cast<int>(_slots.size() - 1 - _free.size()); }
+  /// Kills and frees every tween (tests, world reset); handles taken before find nothing.
   void Reset();
 
-  /// Marks a running tween callback: dead tweens keep their callbacks until none runs.
+  /// The tween behind `slot` while it is still held with `generation`.
+  Tween* Find(std::uint32_t slot, std::uint32_t generation) const;
+  /// The handle of a held tween.
+  TweenHandle HandleOf(const Tween* t) const;
+
+  /// Marks a running tween callback: dead tweens keep their slots until none runs.
   struct CallbackScope {
     CallbackScope() { ++Get()._callbacks; }
     ~CallbackScope() { --Get()._callbacks; }
@@ -48,16 +58,25 @@ class TweenManager {
 
  private:
   friend class Tween;
-  TweenManager() = default;
+  struct Slot {
+    std::unique_ptr<Tween> tween;
+    std::uint32_t generation = 1;
+  };
+  TweenManager();
   void Bind(Tween* t);
   void Unbind(Tween* t);
   void Compact();
+  void FreeTree(std::uint32_t slot);
 
-  std::vector<TweenPtr> _active;     // made order; finished ones are dropped after the stage
-  std::vector<TweenPtr> _graveyard;  // reused each frame, so no allocation while nothing dies
+  std::vector<Slot> _slots;  // slot 0 is "none"
+  std::vector<std::uint32_t> _free;
+  std::vector<Tween*> _active;                     // made order; dead and nested ones leave after the stage
+  std::vector<std::uint32_t> _dying;               // reused each frame, so no allocation while nothing dies
+  std::vector<std::unique_ptr<Tween>> _graveyard;  // freed tweens, destroyed once their slots are given back
   std::unordered_map<uint64_t, std::vector<Tween*>> _byNode;  // by the node's reference key
   int _ticking = 0;
   int _callbacks = 0;
+  bool _freeing = false;
 };
 
 }  // namespace engine

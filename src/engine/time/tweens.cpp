@@ -1,13 +1,14 @@
 #include "engine/time/tweens.h"
 
+#include <memory>
+
+#include "engine/time/sequence.h"
 #include "engine/time/tween_manager.h"
 
 namespace engine {
 
-SequencePtr Tweens::Sequence(Node* target) {
-  auto s = std::make_shared<engine::Sequence>(target);
-  TweenManager::Get().Add(s);
-  return s;
+SequenceHandle Tweens::Sequence(Node* target) {
+  return TweenManager::Get().AddSequence(std::make_unique<engine::Sequence>(target));
 }
 
 int Tweens::Kill(const Node* target, bool complete) {

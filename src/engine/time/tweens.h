@@ -1,6 +1,6 @@
 // Entry points of the tween system: sequences and killing by node.
 #pragma once
-#include "engine/time/sequence.h"
+#include "engine/time/tween_handle.h"
 
 namespace engine {
 
@@ -8,7 +8,7 @@ class Node;
 
 struct Tweens {
   /// A new empty sequence to build at once; bound to `target` (dies with it) when not null.
-  static SequencePtr Sequence(Node* target = nullptr);
+  static SequenceHandle Sequence(Node* target = nullptr);
   /// Kills the tweens and sequences bound to `target` (with `complete`: jumping to their ends); returns how
   /// many.
   static int Kill(const Node* target, bool complete = false);

@@ -20,10 +20,6 @@ struct Vector2AxisAccess : LinearChange<float> {
     (Axis == 0 ? a.x : a.y) = v;
     set(a);
   }
-  void Release() {
-    get = nullptr;
-    set = nullptr;
-  }
 };
 
 template <class G, class S>
@@ -34,9 +30,9 @@ bool CheckAccess(const G& get, const S& set, const char* what) {
 }
 
 template <class V>
-TweenPtr LaunchFunction(const char* what, Node* target, std::function<V()> get, std::function<void(V)> set,
-                        V to, float duration) {
-  if (!CheckAccess(get, set, what)) return TweenManager::Inert();
+TweenHandle LaunchFunction(const char* what, Node* target, std::function<V()> get, std::function<void(V)> set,
+                           V to, float duration) {
+  if (!CheckAccess(get, set, what)) return TweenHandle();
   FunctionAccess<V> access;
   access.get = std::move(get);
   access.set = std::move(set);
@@ -44,9 +40,9 @@ TweenPtr LaunchFunction(const char* what, Node* target, std::function<V()> get, 
 }
 
 template <int Axis>
-TweenPtr LaunchAxis(const char* what, Node* target, std::function<Vector2()> get,
-                    std::function<void(Vector2)> set, float to, float duration) {
-  if (!CheckAccess(get, set, what)) return TweenManager::Inert();
+TweenHandle LaunchAxis(const char* what, Node* target, std::function<Vector2()> get,
+                       std::function<void(Vector2)> set, float to, float duration) {
+  if (!CheckAccess(get, set, what)) return TweenHandle();
   Vector2AxisAccess<Axis> access;
   access.get = std::move(get);
   access.set = std::move(set);
@@ -55,38 +51,38 @@ TweenPtr LaunchAxis(const char* what, Node* target, std::function<Vector2()> get
 
 }  // namespace
 
-TweenPtr DOFloat(Node* target, std::function<float()> get, std::function<void(float)> set, float to,
-                 float duration) {
+TweenHandle DOFloat(Node* target, std::function<float()> get, std::function<void(float)> set, float to,
+                    float duration) {
   return LaunchFunction<float>("DOFloat", target, std::move(get), std::move(set), to, duration);
 }
 
-TweenPtr DOFade(Node* target, std::function<float()> get, std::function<void(float)> set, float to,
-                float duration) {
+TweenHandle DOFade(Node* target, std::function<float()> get, std::function<void(float)> set, float to,
+                   float duration) {
   return LaunchFunction<float>("DOFade", target, std::move(get), std::move(set), to, duration);
 }
 
-TweenPtr DOOrthoSize(Node* cameraNode, std::function<float()> get, std::function<void(float)> set, float to,
-                     float duration) {
+TweenHandle DOOrthoSize(Node* cameraNode, std::function<float()> get, std::function<void(float)> set,
+                        float to, float duration) {
   return LaunchFunction<float>("DOOrthoSize", cameraNode, std::move(get), std::move(set), to, duration);
 }
 
-TweenPtr DOVector2(Node* target, std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 to,
-                   float duration) {
+TweenHandle DOVector2(Node* target, std::function<Vector2()> get, std::function<void(Vector2)> set,
+                      Vector2 to, float duration) {
   return LaunchFunction<Vector2>("DOVector2", target, std::move(get), std::move(set), to, duration);
 }
 
-TweenPtr DOAnchorPos(Node* target, std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 to,
-                     float duration) {
+TweenHandle DOAnchorPos(Node* target, std::function<Vector2()> get, std::function<void(Vector2)> set,
+                        Vector2 to, float duration) {
   return LaunchFunction<Vector2>("DOAnchorPos", target, std::move(get), std::move(set), to, duration);
 }
 
-TweenPtr DOAnchorPosX(Node* target, std::function<Vector2()> get, std::function<void(Vector2)> set, float x,
-                      float duration) {
+TweenHandle DOAnchorPosX(Node* target, std::function<Vector2()> get, std::function<void(Vector2)> set,
+                         float x, float duration) {
   return LaunchAxis<0>("DOAnchorPosX", target, std::move(get), std::move(set), x, duration);
 }
 
-TweenPtr DOAnchorPosY(Node* target, std::function<Vector2()> get, std::function<void(Vector2)> set, float y,
-                      float duration) {
+TweenHandle DOAnchorPosY(Node* target, std::function<Vector2()> get, std::function<void(Vector2)> set,
+                         float y, float duration) {
   return LaunchAxis<1>("DOAnchorPosY", target, std::move(get), std::move(set), y, duration);
 }
 

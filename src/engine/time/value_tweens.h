@@ -9,32 +9,32 @@
 #include <functional>
 
 #include "engine/math/vector.h"
-#include "engine/time/tween.h"
+#include "engine/time/tween_handle.h"
 
 namespace engine {
 
 class Node;
 
 /// Tweens any float to `to` over `duration` seconds; `target` null: bound to no node.
-TweenPtr DOFloat(Node* target, std::function<float()> get, std::function<void(float)> set, float to,
-                 float duration);
+TweenHandle DOFloat(Node* target, std::function<float()> get, std::function<void(float)> set, float to,
+                    float duration);
 /// Fades an alpha (0 to 1) reached through get/set.
-TweenPtr DOFade(Node* target, std::function<float()> get, std::function<void(float)> set, float to,
-                float duration);
-/// Tweens a camera's orthographic size (world units) reached through get/set.
-TweenPtr DOOrthoSize(Node* cameraNode, std::function<float()> get, std::function<void(float)> set, float to,
-                     float duration);
-/// Tweens any 2D value.
-TweenPtr DOVector2(Node* target, std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 to,
+TweenHandle DOFade(Node* target, std::function<float()> get, std::function<void(float)> set, float to,
                    float duration);
+/// Tweens a camera's orthographic size (world units) reached through get/set.
+TweenHandle DOOrthoSize(Node* cameraNode, std::function<float()> get, std::function<void(float)> set,
+                        float to, float duration);
+/// Tweens any 2D value.
+TweenHandle DOVector2(Node* target, std::function<Vector2()> get, std::function<void(Vector2)> set,
+                      Vector2 to, float duration);
 /// Tweens an anchored position (canvas units) reached through get/set.
-TweenPtr DOAnchorPos(Node* target, std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 to,
-                     float duration);
+TweenHandle DOAnchorPos(Node* target, std::function<Vector2()> get, std::function<void(Vector2)> set,
+                        Vector2 to, float duration);
 /// Tweens the x of an anchored position, leaving y as it is each frame.
-TweenPtr DOAnchorPosX(Node* target, std::function<Vector2()> get, std::function<void(Vector2)> set, float x,
-                      float duration);
+TweenHandle DOAnchorPosX(Node* target, std::function<Vector2()> get, std::function<void(Vector2)> set,
+                         float x, float duration);
 /// Tweens the y of an anchored position, leaving x as it is each frame.
-TweenPtr DOAnchorPosY(Node* target, std::function<Vector2()> get, std::function<void(Vector2)> set, float y,
-                      float duration);
+TweenHandle DOAnchorPosY(Node* target, std::function<Vector2()> get, std::function<void(Vector2)> set,
+                         float y, float duration);
 
 }  // namespace engine

@@ -13,14 +13,13 @@ struct VirtualFloatAccess : LinearChange<float> {
   std::function<void(float)> onUpdate;
   float Get(Node*) const { return from; }
   void Set(Node*, float v) const { onUpdate(v); }
-  void Release() { onUpdate = nullptr; }
 };
 }  // namespace
 
-TweenPtr VirtualTween::Float(float from, float to, float duration, std::function<void(float)> onUpdate) {
+TweenHandle VirtualTween::Float(float from, float to, float duration, std::function<void(float)> onUpdate) {
   if (!onUpdate) {
     Debug::LogError("VirtualTween.Float: no update callback");
-    return TweenManager::Inert();
+    return {};
   }
   VirtualFloatAccess access;
   access.from = from;
@@ -28,10 +27,11 @@ TweenPtr VirtualTween::Float(float from, float to, float duration, std::function
   return LaunchTween<PropertyTween<float, VirtualFloatAccess>>(nullptr, std::move(access), to, duration);
 }
 
-TweenPtr VirtualTween::DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale) {
-  SequencePtr s = Tweens::Sequence();
-  s->AppendInterval(delay)->AppendCallback(std::move(callback))->SetUpdate(ignoreTimeScale);
-  return s;
+TweenHandle VirtualTween::DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale) {
+  return Tweens::Sequence()
+      .AppendInterval(delay)
+      .AppendCallback(std::move(callback))
+      .SetUpdate(ignoreTimeScale);
 }
 
 }  // namespace engine

@@ -2,15 +2,15 @@
 #pragma once
 #include <functional>
 
-#include "engine/time/tween.h"
+#include "engine/time/tween_handle.h"
 
 namespace engine {
 
 struct VirtualTween {
   /// Runs a float from `from` to `to` over `duration` seconds, passing each frame's value to `onUpdate`.
-  static TweenPtr Float(float from, float to, float duration, std::function<void(float)> onUpdate);
+  static TweenHandle Float(float from, float to, float duration, std::function<void(float)> onUpdate);
   /// Calls `callback` once after `delay` seconds of game time (real time when `ignoreTimeScale`).
-  static TweenPtr DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale = false);
+  static TweenHandle DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale = false);
 };
 
 }  // namespace engine

@@ -14,15 +14,15 @@ using namespace engine;
 
 namespace {
 
-void ZoomIn(Sequence& s, Node* n) {
-  s.Append(DOScale(n, 2.f, 0.5f)->SetEase(Ease::Linear));
+void ZoomIn(SequenceHandle s, Node* n) {
+  s.Append(DOScale(n, 2.f, 0.5f).SetEase(Ease::Linear));
 }
-void ZoomOut(Sequence& s, Node* n) {
-  s.Append(DOScale(n, 0.f, 0.5f)->SetEase(Ease::Linear));
+void ZoomOut(SequenceHandle s, Node* n) {
+  s.Append(DOScale(n, 0.f, 0.5f).SetEase(Ease::Linear));
 }
-void Pulse(Sequence& s, Node* n) {
-  s.Append(DOScale(n, 1.5f, 0.25f)->SetEase(Ease::Linear))
-      ->Append(DOScale(n, 1.f, 0.25f)->SetEase(Ease::Linear));
+void Pulse(SequenceHandle s, Node* n) {
+  s.Append(DOScale(n, 1.5f, 0.25f).SetEase(Ease::Linear))
+      .Append(DOScale(n, 1.f, 0.25f).SetEase(Ease::Linear));
 }
 
 class RenderAnimatorTest : public EngineTest {

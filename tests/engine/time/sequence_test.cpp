@@ -24,7 +24,7 @@ class TimeSequenceTest : public EngineTest {
   std::function<void()> Mark(std::string what) {
     return [this, what] { events.push_back(what + "@" + std::to_string(Time::frameCount())); };
   }
-  TweenPtr MoveX(float to, float d) { return DOLocalMoveX(node, to, d)->SetEase(Ease::Linear); }
+  TweenHandle MoveX(float to, float d) { return DOLocalMoveX(node, to, d).SetEase(Ease::Linear); }
   Vector3 P() const { return node->localPosition(); }
   Node* node = nullptr;
   std::vector<std::string> events;
@@ -32,15 +32,15 @@ class TimeSequenceTest : public EngineTest {
 
 TEST_F(TimeSequenceTest, AppendJoinInsertIntervalsAndCallbacksLandOnTheTimeline) {
   // timeline after the prepend: x 0.5-1.5, y 0.5-1.0, z 0.75-1.0, callback at 2.0
-  SequencePtr s = Tweens::Sequence();
-  s->Append(MoveX(1, 1))
-      ->Join(DOLocalMoveY(node, 1, 0.5f)->SetEase(Ease::Linear)->OnComplete(Mark("y")))
-      ->AppendInterval(0.5f)
-      ->AppendCallback(Mark("callback"))
-      ->Insert(0.25f, DOLocalMoveZ(node, 1, 0.25f)->SetEase(Ease::Linear))
-      ->PrependInterval(0.5f)
-      ->OnComplete(Mark("done"));
-  EXPECT_FLOAT_EQ(s->Duration(), 2);
+  SequenceHandle s = Tweens::Sequence();
+  s.Append(MoveX(1, 1))
+      .Join(DOLocalMoveY(node, 1, 0.5f).SetEase(Ease::Linear).OnComplete(Mark("y")))
+      .AppendInterval(0.5f)
+      .AppendCallback(Mark("callback"))
+      .Insert(0.25f, DOLocalMoveZ(node, 1, 0.25f).SetEase(Ease::Linear))
+      .PrependInterval(0.5f)
+      .OnComplete(Mark("done"));
+  EXPECT_FLOAT_EQ(s.Duration(), 2);
   Seconds(0.5f);
   EXPECT_NEAR(P().x, 0, 1e-4);
   Frames(21);  // t = 0.85
@@ -52,16 +52,16 @@ TEST_F(TimeSequenceTest, AppendJoinInsertIntervalsAndCallbacksLandOnTheTimeline)
   Seconds(1);
   EXPECT_FLOAT_EQ(P().x, 1);
   EXPECT_EQ(events, (std::vector<std::string>{"y@60", "callback@120", "done@120"}));
-  EXPECT_FALSE(s->IsActive());
+  EXPECT_FALSE(s.IsActive());
 }
 
 TEST_F(TimeSequenceTest, LaterStepsStartFromWhereEarlierOnesEndedAndRestartRewinds) {
-  SequencePtr s = Tweens::Sequence();
-  s->AppendInterval(0.25f)
-      ->Append(MoveX(4, 0.5f))
-      ->Append(MoveX(2, 0.5f))
-      ->AppendCallback(Mark("loop"))
-      ->SetLoops(2);
+  SequenceHandle s = Tweens::Sequence();
+  s.AppendInterval(0.25f)
+      .Append(MoveX(4, 0.5f))
+      .Append(MoveX(2, 0.5f))
+      .AppendCallback(Mark("loop"))
+      .SetLoops(2);
   Seconds(1);
   EXPECT_NEAR(P().x, 3, 1e-3);  // the second step runs 4 -> 2
   Frames(20);                   // t = 1.33: the second loop's opening interval
@@ -75,30 +75,30 @@ TEST_F(TimeSequenceTest, LaterStepsStartFromWhereEarlierOnesEndedAndRestartRewin
 
 TEST_F(TimeSequenceTest, EndlessLoopsKeepGoingUntilKilled) {
   int completed = 0;
-  SequencePtr s = Tweens::Sequence();
-  s->AppendCallback(Mark("start"))
-      ->Append(DOLocalRotate(node, {0, 0, -2}, 0.5f))
-      ->Append(DOLocalRotate(node, {0, 0, 0}, 0.5f))
-      ->SetLoops(-1)
-      ->OnComplete([&] { ++completed; });
+  SequenceHandle s = Tweens::Sequence();
+  s.AppendCallback(Mark("start"))
+      .Append(DOLocalRotate(node, {0, 0, -2}, 0.5f))
+      .Append(DOLocalRotate(node, {0, 0, 0}, 0.5f))
+      .SetLoops(-1)
+      .OnComplete([&] { ++completed; });
   Seconds(5);
   EXPECT_EQ(events.size(), 6u);  // at 0 s and at the start of each later second
   EXPECT_EQ(events.front(), "start@1");
   EXPECT_EQ(events.back(), "start@300");
-  EXPECT_TRUE(s->IsPlaying());
-  EXPECT_EQ(s->Duration(), -1);
-  s->Kill();
+  EXPECT_TRUE(s.IsPlaying());
+  EXPECT_EQ(s.Duration(), -1);
+  s.Kill();
   Seconds(2);
   EXPECT_EQ(events.size(), 6u);
   EXPECT_EQ(completed, 0);
 }
 
 TEST_F(TimeSequenceTest, YoyoRunsTheTimelineBackwardsWithItsCallbacks) {
-  SequencePtr s = Tweens::Sequence();
-  s->Append(MoveX(1, 0.5f))
-      ->AppendCallback(Mark("end"))
-      ->Append(DOLocalMoveY(node, 1, 0.5f))
-      ->SetLoops(2, LoopType::Yoyo);
+  SequenceHandle s = Tweens::Sequence();
+  s.Append(MoveX(1, 0.5f))
+      .AppendCallback(Mark("end"))
+      .Append(DOLocalMoveY(node, 1, 0.5f))
+      .SetLoops(2, LoopType::Yoyo);
   Seconds(1);
   EXPECT_FLOAT_EQ(P().x, 1);
   EXPECT_FLOAT_EQ(P().y, 1);
@@ -111,30 +111,30 @@ TEST_F(TimeSequenceTest, YoyoRunsTheTimelineBackwardsWithItsCallbacks) {
 }
 
 TEST_F(TimeSequenceTest, NestedSequencesDelaysAndASequenceBoundToANode) {
-  SequencePtr inner = Tweens::Sequence();
-  inner->Append(MoveX(1, 0.5f))->AppendCallback(Mark("inner"));
-  SequencePtr outer = Tweens::Sequence(node);
-  outer->Append(DOLocalMoveY(node, 1, 0.5f)->SetDelay(0.25f))->Append(inner)->AppendCallback(Mark("outer"));
-  EXPECT_FLOAT_EQ(outer->Duration(), 1.25f);
+  SequenceHandle inner = Tweens::Sequence();
+  inner.Append(MoveX(1, 0.5f)).AppendCallback(Mark("inner"));
+  SequenceHandle outer = Tweens::Sequence(node);
+  outer.Append(DOLocalMoveY(node, 1, 0.5f).SetDelay(0.25f)).Append(inner).AppendCallback(Mark("outer"));
+  EXPECT_FLOAT_EQ(outer.Duration(), 1.25f);
   Seconds(0.25f);
   EXPECT_NEAR(P().y, 0, 1e-4);
   Seconds(1);
   EXPECT_EQ(events, (std::vector<std::string>{"inner@75", "outer@75"}));
   EXPECT_FLOAT_EQ(P().x, 1);
 
-  SequencePtr bound = Tweens::Sequence(node);
-  bound->Append(MoveX(5, 1))->AppendCallback(Mark("never"));
+  SequenceHandle bound = Tweens::Sequence(node);
+  bound.Append(MoveX(5, 1)).AppendCallback(Mark("never"));
   Node::Destroy(node);
   Frames(1);
-  EXPECT_FALSE(bound->IsActive());
+  EXPECT_FALSE(bound.IsActive());
   Seconds(1);
   EXPECT_EQ(events.size(), 2u);
 }
 
 TEST_F(TimeSequenceTest, AChildOfADestroyedNodeFallsSilentWhileTheSequenceGoesOn) {
   Node* other = Node::Create("other");
-  SequencePtr s = Tweens::Sequence();
-  s->Append(DOScale(other, 3.f, 0.5f))->Append(MoveX(2, 0.5f))->AppendCallback(Mark("end"));
+  SequenceHandle s = Tweens::Sequence();
+  s.Append(DOScale(other, 3.f, 0.5f)).Append(MoveX(2, 0.5f)).AppendCallback(Mark("end"));
   Frames(1);
   Node::Destroy(other);
   Seconds(1);
@@ -144,14 +144,14 @@ TEST_F(TimeSequenceTest, AChildOfADestroyedNodeFallsSilentWhileTheSequenceGoesOn
 
 TEST_F(TimeSequenceTest, SequencesRefuseChangesOnceStartedAndBadChildren) {
   Debug::BeginCapture();
-  SequencePtr s = Tweens::Sequence();
-  TweenPtr t = MoveX(1, 0.5f);
-  s->Append(t);
-  s->Append(t);  // already inside
-  s->Append(nullptr);
+  SequenceHandle s = Tweens::Sequence();
+  TweenHandle t = MoveX(1, 0.5f);
+  s.Append(t);
+  s.Append(t);  // already inside
+  s.Append(TweenHandle());
   Frames(1);
-  s->AppendInterval(1);  // started
-  t->Kill();             // driven by the sequence
+  s.AppendInterval(1);  // started
+  t.Kill();             // driven by the sequence
   auto lines = Debug::CapturedTexts();
   Debug::EndCapture();
   EXPECT_EQ(lines, (std::vector<std::string>{
@@ -160,22 +160,22 @@ TEST_F(TimeSequenceTest, SequencesRefuseChangesOnceStartedAndBadChildren) {
                        "Sequence.AppendInterval: a sequence cannot change once it started or was nested",
                        "Tween.Kill: a tween inside a sequence is driven by its sequence; kill the sequence",
                    }));
-  EXPECT_FLOAT_EQ(s->Duration(), 0.5f);
+  EXPECT_FLOAT_EQ(s.Duration(), 0.5f);
   Seconds(0.5f);
   EXPECT_FLOAT_EQ(P().x, 1);
 }
 
 TEST_F(TimeSequenceTest, CallbacksOnlySequencesAndKillWithComplete) {
-  SequencePtr now = Tweens::Sequence();
-  now->AppendCallback(Mark("a"))->AppendCallback(Mark("b"))->OnComplete(Mark("done"));
+  SequenceHandle now = Tweens::Sequence();
+  now.AppendCallback(Mark("a")).AppendCallback(Mark("b")).OnComplete(Mark("done"));
   Frames(1);
   EXPECT_EQ(events, (std::vector<std::string>{"a@1", "b@1", "done@1"}));
 
   events.clear();
-  SequencePtr s = Tweens::Sequence();
-  s->Append(MoveX(3, 1))->AppendCallback(Mark("end"))->OnComplete(Mark("done"));
+  SequenceHandle s = Tweens::Sequence();
+  s.Append(MoveX(3, 1)).AppendCallback(Mark("end")).OnComplete(Mark("done"));
   Seconds(0.25f);
-  s->Kill(true);
+  s.Kill(true);
   EXPECT_FLOAT_EQ(P().x, 3);
   EXPECT_EQ(events, (std::vector<std::string>{"end@16", "done@16"}));
 }

@@ -31,7 +31,7 @@ class TimeTweenTest : public EngineTest {
 
 TEST_F(TimeTweenTest, DefaultEaseIsOutQuadAndTheTweenCompletesOnItsLastFrame) {
   int completed = 0;
-  TweenPtr t = DOScale(node, 3.f, 1.f)->OnComplete([&] { ++completed; });
+  TweenHandle t = DOScale(node, 3.f, 1.f).OnComplete([&] { ++completed; });
   Seconds(0.5f);
   EXPECT_NEAR(node->localScale().x, 1 + 2 * 0.75f, 1e-4);  // OutQuad(0.5) = 0.75
   EXPECT_NEAR(node->localScale().z, 2.5f, 1e-4);
@@ -40,40 +40,39 @@ TEST_F(TimeTweenTest, DefaultEaseIsOutQuadAndTheTweenCompletesOnItsLastFrame) {
   Frames(1);
   EXPECT_EQ(completed, 1);
   EXPECT_FLOAT_EQ(node->localScale().y, 3);
-  EXPECT_FALSE(t->IsActive());
-  EXPECT_TRUE(t->IsComplete());
-  t->Kill(true);  // a finished tween ignores Kill
+  EXPECT_FALSE(t.IsActive());
+  t.Kill(true);  // a finished tween ignores Kill
   Frames(5);
   EXPECT_EQ(completed, 1);
 }
 
 TEST_F(TimeTweenTest, DelayPostponesTheStartAndTheStartValueIsReadWhenItStarts) {
-  TweenPtr t = DOLocalMoveX(node, 10, 1)->SetDelay(0.5f)->SetEase(Ease::Linear);
+  TweenHandle t = DOLocalMoveX(node, 10, 1).SetDelay(0.5f).SetEase(Ease::Linear);
   Seconds(0.25f);
   node->SetLocalPosition({4, 0, 0});  // moved during the delay: the tween starts from here
   Seconds(0.25f);
   EXPECT_FLOAT_EQ(X(), 4);
-  EXPECT_TRUE(t->IsPlaying());
+  EXPECT_TRUE(t.IsPlaying());
   Seconds(0.5f);
   EXPECT_NEAR(X(), 7, 1e-3);
-  EXPECT_NEAR(t->Duration(), 1.5f, 1e-6);
+  EXPECT_NEAR(t.Duration(), 1.5f, 1e-6);
 }
 
 TEST_F(TimeTweenTest, KillStopsWhereItIsOrJumpsToTheEnd) {
   int completed = 0;
-  TweenPtr a = DOLocalMoveX(node, 10, 1)->SetEase(Ease::Linear)->OnComplete([&] { ++completed; });
+  TweenHandle a = DOLocalMoveX(node, 10, 1).SetEase(Ease::Linear).OnComplete([&] { ++completed; });
   Seconds(0.5f);
-  a->Kill();
+  a.Kill();
   Seconds(1);
   EXPECT_NEAR(X(), 5, 1e-3);
   EXPECT_EQ(completed, 0);
 
-  TweenPtr b = DOLocalMoveY(node, 8, 1)->OnComplete([&] { ++completed; });
+  TweenHandle b = DOLocalMoveY(node, 8, 1).OnComplete([&] { ++completed; });
   Seconds(0.25f);
-  b->Kill(true);
+  b.Kill(true);
   EXPECT_FLOAT_EQ(node->localPosition().y, 8);
   EXPECT_EQ(completed, 1);
-  b->Kill(true);
+  b.Kill(true);
   EXPECT_EQ(completed, 1);
 }
 
@@ -96,7 +95,7 @@ TEST_F(TimeTweenTest, LoopsRestartOrRunBackAndCompleteOnceAtTheEnd) {
     FrameLoop::Get().ResetAll();
     node = Node::Create("n");
     int completed = 0;
-    DOLocalMoveX(node, 1, 0.5f)->SetEase(Ease::Linear)->SetLoops(c.loops, c.type)->OnComplete([&] {
+    DOLocalMoveX(node, 1, 0.5f).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnComplete([&] {
       ++completed;
     });
     for (float expected : c.xAtQuarterSeconds) {
@@ -109,9 +108,9 @@ TEST_F(TimeTweenTest, LoopsRestartOrRunBackAndCompleteOnceAtTheEnd) {
 
 TEST_F(TimeTweenTest, RelativeUnscaledAndShortWayRotation) {
   node->SetLocalPosition({3, 0, 0});
-  DOLocalMoveX(node, 2, 0.5f)->SetRelative();
+  DOLocalMoveX(node, 2, 0.5f).SetRelative();
   node->SetLocalEulerAngles({0, 0, 350});
-  DOLocalRotate(node, {0, 0, 10}, 0.5f)->SetEase(Ease::Linear);
+  DOLocalRotate(node, {0, 0, 10}, 0.5f).SetEase(Ease::Linear);
   Seconds(0.25f);
   EXPECT_NEAR(std::fmod(node->localEulerAngles().z, 360.f), 0, 1e-3);  // through 360, not back through 180
   Seconds(0.25f);
@@ -119,7 +118,7 @@ TEST_F(TimeTweenTest, RelativeUnscaledAndShortWayRotation) {
 
   Time::SetTimeScale(0);
   Node* other = Node::Create("other");
-  DOScale(other, 2.f, 0.5f)->SetUpdate(true);
+  DOScale(other, 2.f, 0.5f).SetUpdate(true);
   DOMoveY(node, 9, 0.5f);
   Seconds(0.5f);
   EXPECT_FLOAT_EQ(other->localScale().x, 2);
@@ -128,7 +127,7 @@ TEST_F(TimeTweenTest, RelativeUnscaledAndShortWayRotation) {
 
 TEST_F(TimeTweenTest, JumpHopsTheGivenNumberOfTimesAtTheGivenHeight) {
   node->SetLocalPosition({0, 1, 0});
-  DOLocalJump(node, {-15, 1, 0}, 2, 3, 3)->SetEase(Ease::Linear);
+  DOLocalJump(node, {-15, 1, 0}, 2, 3, 3).SetEase(Ease::Linear);
   std::vector<float> ys;
   for (int i = 0; i < 180; ++i) {
     Frames(1);
@@ -151,25 +150,26 @@ TEST_F(TimeTweenTest, JumpHopsTheGivenNumberOfTimesAtTheGivenHeight) {
 TEST_F(TimeTweenTest, TweensDieWithTheirNodeAndKillByNodeTouchesOnlyThatNode) {
   Node* other = Node::Create("other");
   int sets = 0;
-  TweenPtr mine = DOScale(node, 2.f, 1);
-  TweenPtr fade = DOFade(
+  int mineCompleted = 0;
+  TweenHandle mine = DOScale(node, 2.f, 1).OnComplete([&] { ++mineCompleted; });
+  TweenHandle fade = DOFade(
       node, [] { return 1.f; }, [&](float) { ++sets; }, 0, 1);
-  TweenPtr theirs = DOScale(other, 2.f, 1);
-  TweenPtr alsoTheirs = DOMove(other, {1, 1, 0}, 1);
+  TweenHandle theirs = DOScale(other, 2.f, 1);
+  DOMove(other, {1, 1, 0}, 1);
   EXPECT_EQ(Tweens::Kill(other), 2);
-  EXPECT_FALSE(theirs->IsActive());
+  EXPECT_FALSE(theirs.IsActive());
   EXPECT_TRUE(Tweens::IsTweening(node));
   Node::Destroy(node);
-  EXPECT_TRUE(mine->IsActive());  // the node lives until the end of the frame
+  EXPECT_TRUE(mine.IsActive());  // the node lives until the end of the frame
   Frames(1);
-  EXPECT_FALSE(mine->IsActive());
-  EXPECT_FALSE(mine->IsComplete());
-  EXPECT_FALSE(fade->IsActive());
+  EXPECT_FALSE(mine.IsActive());
+  EXPECT_EQ(mineCompleted, 0);
+  EXPECT_FALSE(fade.IsActive());
   const int before = sets;
   Frames(5);
   EXPECT_EQ(sets, before);
   EXPECT_EQ(Tweens::TotalPlayingTweens(), 0);
-  mine->Kill();  // still safe on the dead tween
+  mine.Kill();  // still safe on the dead tween
   // a new node taking the freed one's place has no tweens of its own
   Node* next = Node::Create("next");
   EXPECT_FALSE(Tweens::IsTweening(next));
@@ -177,18 +177,18 @@ TEST_F(TimeTweenTest, TweensDieWithTheirNodeAndKillByNodeTouchesOnlyThatNode) {
 }
 
 TEST_F(TimeTweenTest, HandlesStaySafeAndCallbacksMayKillAnything) {
-  TweenPtr b = DOLocalMoveX(node, 1, 1);
-  TweenPtr a = DOScale(node, 2.f, 0);  // completes in its first frame
-  TweenPtr c = DOLocalMoveY(node, 1, 1);
-  b->OnUpdate([&] { b->Kill(); });  // kills itself from inside
-  a->OnComplete([] { Tweens::KillAll(); });
+  TweenHandle b = DOLocalMoveX(node, 1, 1);
+  TweenHandle a = DOScale(node, 2.f, 0);  // completes in its first frame
+  TweenHandle c = DOLocalMoveY(node, 1, 1);
+  b.OnUpdate([&] { b.Kill(); });  // kills itself from inside
+  a.OnComplete([] { Tweens::KillAll(); });
   Frames(1);
-  EXPECT_FALSE(a->IsActive());
-  EXPECT_FALSE(b->IsActive());
-  EXPECT_FALSE(c->IsActive());
+  EXPECT_FALSE(a.IsActive());
+  EXPECT_FALSE(b.IsActive());
+  EXPECT_FALSE(c.IsActive());
   EXPECT_FLOAT_EQ(node->localScale().x, 2);
-  a.reset();
-  b.reset();
+  a = {};
+  b = {};
   Frames(2);
 
   // a dropped handle does not stop a tween
@@ -199,21 +199,21 @@ TEST_F(TimeTweenTest, HandlesStaySafeAndCallbacksMayKillAnything) {
 
 TEST_F(TimeTweenTest, BadTargetsGiveInactiveTweensAndALogLine) {
   Debug::BeginCapture();
-  TweenPtr t = DOMove(nullptr, {1, 1, 0}, 1)->SetEase(Ease::Linear)->OnComplete([] { FAIL(); });
-  TweenPtr f = DOFade(
+  TweenHandle t = DOMove(nullptr, {1, 1, 0}, 1).SetEase(Ease::Linear).OnComplete([] { FAIL(); });
+  TweenHandle f = DOFade(
       node, nullptr, [](float) {}, 0, 1);
   Frames(70);
   auto lines = Debug::CapturedTexts();
   Debug::EndCapture();
-  EXPECT_FALSE(t->IsActive());
-  EXPECT_FALSE(f->IsActive());
+  EXPECT_FALSE(t.IsActive());
+  EXPECT_FALSE(f.IsActive());
   EXPECT_EQ(lines,
             (std::vector<std::string>{"DOMove: no target node", "DOFade: a getter and a setter are needed"}));
 }
 
 TEST_F(TimeTweenTest, VirtualFloatsDelayedCallsAndAnchoredAxes) {
   std::vector<float> seen;
-  VirtualTween::Float(10, 20, 0.5f, [&](float v) { seen.push_back(v); })->SetEase(Ease::Linear);
+  VirtualTween::Float(10, 20, 0.5f, [&](float v) { seen.push_back(v); }).SetEase(Ease::Linear);
   int called = 0;
   VirtualTween::DelayedCall(0.5f, [&] { ++called; });
   Vector2 anchored{5, 7};
@@ -231,22 +231,22 @@ TEST_F(TimeTweenTest, VirtualFloatsDelayedCallsAndAnchoredAxes) {
 
 std::vector<long> g_resumedAt;
 
-Routine WaitForTween(TweenPtr t) {
-  co_await t->WaitForCompletion();
+Routine WaitForTween(TweenHandle t) {
+  co_await t.WaitForCompletion();
   g_resumedAt.push_back(Time::frameCount());
 }
 
 TEST_F(TimeTweenTest, RoutinesWaitForCompletionOrDeath) {
   g_resumedAt.clear();
-  TweenPtr done = DOScale(node, 2.f, 0.5f);
-  TweenPtr killed = DOLocalMoveX(node, 2, 5);
+  TweenHandle done = DOScale(node, 2.f, 0.5f);
+  TweenHandle killed = DOLocalMoveX(node, 2, 5);
   Routines::Get().Start(WaitForTween(done));
   Routines::Get().Start(WaitForTween(killed));
   Frames(30);  // the scale completes in frame 30's tween stage, after the routines ran
   EXPECT_TRUE(g_resumedAt.empty());
   Frames(1);
   EXPECT_EQ(g_resumedAt, (std::vector<long>{31}));
-  killed->Kill();
+  killed.Kill();
   Frames(1);
   EXPECT_EQ(g_resumedAt, (std::vector<long>{31, 32}));
 }
@@ -262,8 +262,8 @@ TEST_F(TimeTweenTest, OrthographicSizeTweenZoomsInAndBackAndDiesWithTheCamera) {
   auto get = [cam] { return cam->orthographicSize; };
   auto set = [cam](float v) { cam->orthographicSize = v; };
   Tweens::Sequence(cam->node())
-      ->Append(DOOrthoSize(cam->node(), get, set, 0.85f * 9.6f, 1)->SetEase(Ease::Linear))
-      ->Append(DOOrthoSize(cam->node(), get, set, 9.6f, 0.5f)->SetEase(Ease::Linear));
+      .Append(DOOrthoSize(cam->node(), get, set, 0.85f * 9.6f, 1).SetEase(Ease::Linear))
+      .Append(DOOrthoSize(cam->node(), get, set, 9.6f, 0.5f).SetEase(Ease::Linear));
   struct Step {
     float seconds, size;
   };
@@ -271,11 +271,11 @@ TEST_F(TimeTweenTest, OrthographicSizeTweenZoomsInAndBackAndDiesWithTheCamera) {
     Seconds(s.seconds);
     EXPECT_NEAR(cam->orthographicSize, s.size, 1e-3f) << "at " << Time::time();
   }
-  TweenPtr t = DOOrthoSize(cam->node(), get, set, 5, 1);
+  TweenHandle t = DOOrthoSize(cam->node(), get, set, 5, 1);
   Seconds(0.5f);
   Node::Destroy(cam->node());
   Frames(1);
-  EXPECT_FALSE(t->IsActive()) << "killed with its camera";
+  EXPECT_FALSE(t.IsActive()) << "killed with its camera";
 }
 
 TEST_F(TimeTweenTest, WorldJumpHopsOverTheStraightPathAndLandsOnTheWorldEnd) {
@@ -284,7 +284,7 @@ TEST_F(TimeTweenTest, WorldJumpHopsOverTheStraightPathAndLandsOnTheWorldEnd) {
   parent->SetPosition({10, 0, 0});
   parent->SetLocalScale({2, 2, 1});
   Node* heart = Node::Create("heart", parent);
-  DOJump(heart, {14, 2, 0}, 1, 2, 1)->SetEase(Ease::Linear);
+  DOJump(heart, {14, 2, 0}, 1, 2, 1).SetEase(Ease::Linear);
   struct Step {
     float seconds;
     Vector3 world;
