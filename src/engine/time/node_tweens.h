@@ -1,7 +1,7 @@
 // Tween shortcuts for node transforms, in world units and degrees:
 //   DOScale(node, 1.2f, 0.1f).SetEase(Ease::OutSine).OnComplete(...);
 // Each tween is bound to its node and dies with it. A null node gives an
-// inactive tween and a log line.
+// empty handle (never active) and a log line.
 #pragma once
 #include "engine/math/vector.h"
 #include "engine/time/tween_handle.h"

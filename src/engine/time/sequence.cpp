@@ -103,12 +103,16 @@ void Sequence::PrependInterval(float seconds) {
 }
 
 void Sequence::AppendCallback(std::function<void()> callback) {
-  InsertCallback(static_cast<float>(_duration), std::move(callback));
+  PlaceCallback(_duration, std::move(callback), "AppendCallback");
 }
 
 void Sequence::InsertCallback(float atPosition, std::function<void()> callback) {
-  if (!CanChange("AppendCallback")) return;
-  const double at = std::max(0.f, atPosition);
+  PlaceCallback(atPosition, std::move(callback), "InsertCallback");
+}
+
+void Sequence::PlaceCallback(double atPosition, std::function<void()> callback, const char* what) {
+  if (!CanChange(what)) return;
+  const double at = std::max(0.0, atPosition);
   _children.push_back({nullptr, std::move(callback), at, 0});
   _duration = std::max(_duration, at);
   _lastStart = at;

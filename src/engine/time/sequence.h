@@ -45,6 +45,7 @@ class Sequence final : public Tween {
   bool CanChange(const char* what) const;
   bool Adopt(Tween* tween, const char* what);
   void Place(Tween* tween, double at);
+  void PlaceCallback(double atPosition, std::function<void()> callback, const char* what);
 
   void GotoPosition(double position) override;
   void Rewind() override;

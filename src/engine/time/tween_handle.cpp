@@ -147,7 +147,7 @@ SequenceHandle SequenceHandle::InsertCallback(float atPosition, std::function<vo
   if (Sequence* s = GetSequence())
     s->InsertCallback(atPosition, std::move(callback));
   else
-    Sequence::LogGone("AppendCallback", "sequence");
+    Sequence::LogGone("InsertCallback", "sequence");
   return *this;
 }
 

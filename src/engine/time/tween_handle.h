@@ -57,6 +57,8 @@ class TweenHandle {
   /// The node the tween is bound to (null: none, it died, or the tween is gone).
   Node* target() const;
 
+  /// The runner's slot it refers to (0: none); a later tween may hold the same slot with a new generation.
+  std::uint32_t slot() const { return _slot; }
   /// True when the handle came from a factory (the tween may have ended since; see IsActive).
   explicit operator bool() const { return _generation != 0; }
   /// Same slot and generation: the same tween.

@@ -163,6 +163,7 @@ TEST_F(TimeTweenTest, TweensDieWithTheirNodeAndKillByNodeTouchesOnlyThatNode) {
   EXPECT_TRUE(mine.IsActive());  // the node lives until the end of the frame
   Frames(1);
   EXPECT_FALSE(mine.IsActive());
+  EXPECT_EQ(mine.target(), nullptr);
   EXPECT_EQ(mineCompleted, 0);
   EXPECT_FALSE(fade.IsActive());
   const int before = sets;
