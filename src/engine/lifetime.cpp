@@ -15,8 +15,8 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/time/game_clock.h"
+#include "engine/time/internal/tween_manager.h"
 #include "engine/time/routines.h"
-#include "engine/time/tween_manager.h"
 #include "engine/ui/internal/font_library.h"
 #include "engine/ui/ui_system.h"
 

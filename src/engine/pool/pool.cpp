@@ -6,7 +6,7 @@
 #include "engine/platform/debug_log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/prefab.h"
-#include "engine/time/tween_manager.h"
+#include "engine/time/internal/tween_manager.h"
 
 namespace engine {
 

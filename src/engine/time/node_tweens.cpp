@@ -5,7 +5,7 @@
 
 #include "engine/platform/debug_log.h"
 #include "engine/scene/node.h"
-#include "engine/time/property_tween.h"
+#include "engine/time/internal/property_tween.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "engine/time/sequence.h"
+#include "engine/time/internal/sequence.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/platform/debug_log.h"
-#include "engine/time/tween_manager.h"
+#include "engine/time/internal/tween_manager.h"
 
 // Playing the timeline. Each step moves the shown position from `from` to
 // `to` inside one cycle. Forward, children are visited in the order they were

@@ -1,11 +1,11 @@
-#include "engine/time/tween.h"
+#include "engine/time/internal/tween.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/platform/debug_log.h"
 #include "engine/scene/node.h"
-#include "engine/time/tween_manager.h"
+#include "engine/time/internal/tween_manager.h"
 
 namespace engine {
 

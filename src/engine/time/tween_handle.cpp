@@ -1,7 +1,7 @@
 #include "engine/time/tween_handle.h"
 
-#include "engine/time/sequence.h"
-#include "engine/time/tween_manager.h"
+#include "engine/time/internal/sequence.h"
+#include "engine/time/internal/tween_manager.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "engine/time/tween_manager.h"
+#include "engine/time/internal/tween_manager.h"
 
 #include <algorithm>
 
 #include "engine/scene/node.h"
 #include "engine/time/game_clock.h"
-#include "engine/time/sequence.h"
+#include "engine/time/internal/sequence.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/time/sequence.h"
-#include "engine/time/tween_manager.h"
+#include "engine/time/internal/sequence.h"
+#include "engine/time/internal/tween_manager.h"
 
 namespace engine {
 

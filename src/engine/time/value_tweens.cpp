@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/platform/debug_log.h"
-#include "engine/time/property_tween.h"
+#include "engine/time/internal/property_tween.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/time/virtual_tween.h"
 
 #include "engine/platform/debug_log.h"
-#include "engine/time/property_tween.h"
+#include "engine/time/internal/property_tween.h"
 #include "engine/time/tweens.h"
 
 namespace engine {

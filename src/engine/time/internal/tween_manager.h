@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/time/tween.h"
+#include "engine/time/internal/tween.h"
 
 namespace engine {
 

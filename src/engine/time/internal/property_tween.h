@@ -7,8 +7,8 @@
 #include <memory>
 #include <utility>
 
-#include "engine/time/tween.h"
-#include "engine/time/tween_manager.h"
+#include "engine/time/internal/tween.h"
+#include "engine/time/internal/tween_manager.h"
 
 namespace engine {
 

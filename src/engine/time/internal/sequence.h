@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/time/tween.h"
+#include "engine/time/internal/tween.h"
 
 namespace engine {
 
