@@ -2,6 +2,8 @@
 //   salon [--headless] [--scenario FILE --out DIR] [--data-dir DIR] [--fresh-data]
 //         [--seed N] [--realtime] [--assets DIR] [--frames N] [--size WxH]
 //         [--remote-config URL] [--analytics-url URL] [--offline] [--demo]
+#include <time.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -27,6 +29,7 @@
 #include "engine/platform/services/service_worker.h"
 #include "engine/render/internal/graphics.h"
 #include "engine/render/internal/render_pipeline.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/render/texture2d.h"
 #include "engine/resources/resources.h"
 #include "engine/scenario/monkey_input.h"
@@ -50,6 +53,12 @@ std::string DefaultAssetDir(const char* argv0) {
   fs::path beside = exe.parent_path() / "assets";
   if (fs::is_directory(beside)) return beside.string();
   return "assets";
+}
+
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 bool ReadFile(const std::string& path, std::string* out) {
@@ -119,6 +128,9 @@ int main(int argc, char** argv) {
   Debug::SetLogFile(data + "/log.txt");
   Random::InitState(cl.seed);
   Resources::SetRoot(cl.assets.empty() ? DefaultAssetDir(argv[0]) : cl.assets);
+  // the decoders let the remote values' fetch go first, and only while it runs
+  PictureDecoder::SetYieldWhile(&ServiceWorker::AnyBusy);
+  PrepareBoot(cl);
   PlayerPrefs::Open(data + "/prefs.json");
   if (cl.offline) Application::SetInternetReachability(NetworkReachability::NotReachable);
 
@@ -173,8 +185,12 @@ int main(int argc, char** argv) {
     for (int waited = 0; fixedStep && ServiceWorker::AnyBusy() && waited < kServiceWaitLimitMs; ++waited)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     const auto frameStart = clock::now();
+    const double cpuStart = cl.frameTimes ? ThreadCpuMs() : 0;
     FrameLoop::Get().RunFrame(dt);
     const double frameMs = std::chrono::duration<double, std::milli>(clock::now() - frameStart).count();
+    if (cl.frameTimes)
+      std::printf("frame %ld: %.1f ms main-thread CPU, %.1f ms wall\n", frames, ThreadCpuMs() - cpuStart,
+                  frameMs);
     if (frameMs > slowestMs) {
       slowestMs = frameMs;
       slowestFrame = frames;

@@ -1,8 +1,11 @@
 #include "app/boot.h"
 
+#include "app/game_scene.h"
+#include "app/loading_scene.h"
 #include "engine/platform/application.h"
 #include "engine/platform/build_settings.h"
 #include "engine/render/camera.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/rect_transform.h"
@@ -10,6 +13,13 @@
 #include "services/services_layer.h"
 
 using namespace engine;
+
+void PrepareBoot(const CommandLine& cl) {
+  if (cl.demo) return;
+  // the loading screen's pictures first: nothing else is needed for the first frame
+  Resources::Preload(LoadingScenePictures());
+  Resources::Preload(GameScenePictures());
+}
 
 void BootGame(const CommandLine& cl) {
   BuildSettings::LoadDefault();

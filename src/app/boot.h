@@ -10,6 +10,9 @@ namespace engine {
 class Node;
 }
 
+/// Called as soon as the asset folder is known, before the renderer starts: decodes the first screens'
+/// pictures meanwhile.
+void PrepareBoot(const CommandLine& cl);
 /// Registers the scenes and loads the first one.
 void BootGame(const CommandLine& cl);
 /// Releases what BootGame set up (services, scenes).

@@ -21,6 +21,7 @@ const char* CommandLineUsage() {
          "                          rules every frame; exit 1 when one breaks\n"
          "  --monkey-kill           end the --monkey run with SIGKILL instead of a clean exit\n"
          "  --first-frame-mark      print \"first frame\" once the first frame is on screen\n"
+         "  --frame-times           print each frame's main-thread CPU time and wall time\n"
          "  --size WxH              output size in pixels\n"
          "  --assets DIR            asset folder (default: assets beside the program)\n"
          "  --remote-config URL     fetch remote configuration over HTTP\n"
@@ -85,6 +86,8 @@ bool ParseCommandLine(int argc, char** argv, CommandLine* o, std::string* error)
       o->demo = true;
     else if (a == "--first-frame-mark")
       o->firstFrameMark = true;
+    else if (a == "--frame-times")
+      o->frameTimes = true;
     else if (a == "--monkey-kill")
       o->monkeyKill = true;
     else if (a == "--scenario") {

@@ -21,6 +21,8 @@ struct CommandLine {
   bool monkeyKill = false;
   /// Writes "first frame" to standard output once the first frame is on screen (start-up timing).
   bool firstFrameMark = false;
+  /// Prints every frame's main-thread CPU time (loading smoothness).
+  bool frameTimes = false;
   int width = 0, height = 0;
   /// "KEY=VALUE" overrides of build settings for this run.
   std::vector<std::string> settings;

@@ -126,7 +126,6 @@ void BuildSalon(Scene& scene, GameManager* gm) {
                                              RandomRange(0.45f, 0.8f), 2.5f, Color(1, 1, 1, 0.8f)}));
   gm->leafEffect = BuildFall(root, {"Leaves", "Salon/Effects/leaves", RandomRange(0.35f, 0.6f),
                                     RandomRange(0.8f, 1.4f), 2.2f, Color::white()});
-  BuildVisitSalon(root, gm);
 }
 
 void BuildManagers(Scene& scene, Parts& parts) {
@@ -139,7 +138,6 @@ void BuildManagers(Scene& scene, Parts& parts) {
   parts.manager->mainCam = BuildCamera(scene);
   // the toast canvas draws with the salon's camera from now on (the manager woke before the camera existed)
   if (UIManager* ui = UIManager::Instance()) ui->SetCameraToCanvas();
-  BuildSalon(scene, parts.manager);
 }
 
 void BuildCanvas(Scene& scene, Parts& parts) {
@@ -207,13 +205,23 @@ void BuildOverlay(Parts& parts) {
 
 }  // namespace
 
+std::vector<std::string> GameScenePictures() {
+  std::vector<std::string> all = VisitSalonPictures();
+  all.insert(all.begin(), kBlurBackground);
+  return all;
+}
+
 std::vector<SceneManager::BuildStep> GameSceneSteps() {
   auto parts = std::make_shared<Parts>();
   std::vector<SceneManager::BuildStep> steps = {
-      [parts](Scene& s) {
+      // the frame that asks for the scene only starts its decodes, so the loading screen shows at once
+      [parts](Scene&) {
         *parts = {};
-        BuildManagers(s, *parts);
+        Resources::Preload(GameScenePictures());
       },
+      [parts](Scene& s) { BuildManagers(s, *parts); },
+      [parts](Scene& s) { BuildSalon(s, parts->manager); },
+      [parts](Scene&) { BuildVisitSalon(parts->manager->gameRoot, parts->manager); },
       [parts](Scene& s) { BuildCanvas(s, *parts); },
   };
   steps.push_back([parts](Scene&) {
@@ -237,6 +245,9 @@ std::vector<SceneManager::BuildStep> GameSceneSteps() {
       return home;
     };
     BuildSelfieCamera(canvas, parts->manager, parts->ui);
+  });
+  // the popups last, on a frame of their own: each step stays a small part of a frame
+  steps.push_back([parts](Scene&) {
     BuildPopups(*parts);
     BuildOverlay(*parts);
   });

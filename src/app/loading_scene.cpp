@@ -18,11 +18,15 @@ using namespace UiFactory;
 
 namespace {
 
+constexpr const char* kBackground = "UI/Loading/loadingBg";
+constexpr const char* kLogo = "UI/Loading/logo";
+constexpr const char* kTools = "UI/Loading/loadingTools";
+constexpr const char* kBarFrame = "UI/Loading/loadingBarFrame";
+constexpr const char* kBarFill = "UI/Loading/loadingBarFill";
+
 void BuildBar(Node* root, LoadingUI* loading) {
-  Image* frame =
-      MakeImage("BarFrame", root, "UI/Loading/loadingBarFrame", Anchor::Bottom, {0, 430}, {780, 96});
-  Image* fill =
-      MakeImage("BarFill", frame->node(), "UI/Loading/loadingBarFill", Anchor::Center, {0, 0}, {744, 60});
+  Image* frame = MakeImage("BarFrame", root, kBarFrame, Anchor::Bottom, {0, 430}, {780, 96});
+  Image* fill = MakeImage("BarFill", frame->node(), kBarFill, Anchor::Center, {0, 0}, {744, 60});
   fill->SetType(Image::Type::Filled);
   fill->SetFillMethod(Image::FillMethod::Horizontal);
   fill->SetFillOrigin(static_cast<int>(Image::OriginHorizontal::Left));
@@ -33,6 +37,10 @@ void BuildBar(Node* root, LoadingUI* loading) {
 
 }  // namespace
 
+std::vector<std::string> LoadingScenePictures() {
+  return {kBackground, kLogo, kTools, kBarFrame, kBarFill};
+}
+
 LoadingUI* BuildLoadingScene(Scene& scene) {
   Node* root = Node::CreateRoot("LoadingUI", scene);
   auto* scaler = root->AddComponent<CanvasScaler>();
@@ -40,14 +48,14 @@ LoadingUI* BuildLoadingScene(Scene& scene) {
   root->AddComponent<Canvas>()->SetSortingOrder(kLoadingCanvasOrder);
   auto* loading = root->AddComponent<LoadingUI>();
 
-  Image* bg = MakeImage("Background", root, "UI/Loading/loadingBg", Anchor::Center, {0, 0}, {1080, 1920});
+  Image* bg = MakeImage("Background", root, kBackground, Anchor::Center, {0, 0}, {1080, 1920});
   bg->SetRaycastTarget(true);  // nothing behind the loading screen takes taps
   auto* cover = bg->node()->AddComponent<AspectRatioFitter>();
   cover->SetAspectRatio(1080.0f / 1920.0f);
   cover->SetAspectMode(AspectRatioFitter::AspectMode::EnvelopeParent);
 
-  MakeImage("Logo", root, "UI/Loading/logo", Anchor::Top, {0, -500}, {940, 548});
-  Image* tools = MakeImage("Tools", root, "UI/Loading/loadingTools", Anchor::Center, {0, -120}, {462, 374});
+  MakeImage("Logo", root, kLogo, Anchor::Top, {0, -500}, {940, 548});
+  Image* tools = MakeImage("Tools", root, kTools, Anchor::Center, {0, -120}, {462, 374});
   DOLocalMoveY(tools->node(), 24, 0.9f).SetRelative().SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
   BuildBar(root, loading);
   Text* tip = MakeText("Tip", root, "Tip: rub the tools over the hair to style it!", 38, UiFactory::kInk,

@@ -72,6 +72,10 @@ Node* BuildFinger(Node* root) {
 
 }  // namespace
 
+std::vector<std::string> VisitSalonPictures() {
+  return {kSalonWall, kPhotoRoom, kChair, kTable};
+}
+
 void BuildVisitSalon(Node* root, GameManager* gm) {
   RegisterPickerTemplates();
   auto* gc = root->AddComponent<GameController>();

@@ -4,6 +4,8 @@
 // the gameplay screen on the main canvas, joined to the home screen and the
 // shell through their seams.
 #pragma once
+#include <string>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -14,5 +16,7 @@ class UIController;
 
 /// Puts the tool controller and the visit's salon pieces on the salon root `root`.
 void BuildVisitSalon(engine::Node* root, GameManager* gm);
+/// The largest pictures BuildVisitSalon shows (worth decoding ahead).
+std::vector<std::string> VisitSalonPictures();
 /// Builds the gameplay screen under `screen` and fills the visit seams of the shell.
 void BuildVisitScreen(engine::Node* screen, GameManager* gm, UIController* ui);

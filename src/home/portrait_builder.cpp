@@ -139,7 +139,7 @@ std::shared_ptr<Sprite> PortraitArt(const std::string& path) {
   }
   PortraitPicture& pic = it->second;
   if (!pic.sprite && pic.pending.valid()) {
-    pic.sprite = Sprite::FromPicture(pic.file, pic.pending.get());
+    pic.sprite = Sprite::FromPicture(pic.file, PictureDecoder::Await(pic.pending));
     pic.pending = {};
   }
   return pic.sprite;

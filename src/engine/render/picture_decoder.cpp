@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -23,10 +25,40 @@ namespace engine {
 
 namespace {
 
+std::atomic<PictureDecoder::YieldTest> g_yieldWhile{nullptr};
+
+bool ShouldYield() {
+  PictureDecoder::YieldTest test = g_yieldWhile.load();
+  return test && test();
+}
+
 struct Job {
   std::string file;
   PictureDecoder::Reshape reshape;
   std::promise<DecodedPicture> done;
+};
+
+// A worker's scheduling priority: below the rest of the process while it yields, its own otherwise.
+class Priority {
+ public:
+#ifdef __linux__
+  Priority() : _tid(static_cast<id_t>(syscall(SYS_gettid))), _base(getpriority(PRIO_PROCESS, _tid)) {}
+  void Follow(bool yield) {
+    if (yield == _lowered || _stuck) return;
+    // raising it again needs a right an ordinary player may lack: then it stays low
+    if (setpriority(PRIO_PROCESS, _tid, yield ? _base + PictureDecoder::kYieldNice : _base) == 0)
+      _lowered = yield;
+    else
+      _stuck = !yield;
+  }
+
+ private:
+  id_t _tid;
+  int _base;
+  bool _lowered = false, _stuck = false;
+#else
+  void Follow(bool) {}
+#endif
 };
 
 class Pool {
@@ -40,7 +72,7 @@ class Pool {
     for (std::thread& t : all) t.join();
   }
 
-  std::shared_future<DecodedPicture> Add(const std::string& file, PictureDecoder::Reshape reshape) {
+  std::future<DecodedPicture> Add(const std::string& file, PictureDecoder::Reshape reshape) {
     static const bool started = [] {
       IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // the codecs' set-up is not for several threads at once
       return true;
@@ -48,7 +80,7 @@ class Pool {
     (void)started;
     std::lock_guard<std::mutex> lock(_m);
     _jobs.push_back(Job{file, std::move(reshape), {}});
-    std::shared_future<DecodedPicture> f = _jobs.back().done.get_future().share();
+    std::future<DecodedPicture> f = _jobs.back().done.get_future();
     if (_running < PictureDecoder::WorkerLimit()) {
       ++_running;
       ReapFinished();
@@ -57,12 +89,37 @@ class Pool {
     return f;
   }
 
+  // Runs the oldest queued job on the calling thread; false when none is queued.
+  bool HelpOnce() {
+    Job job;
+    {
+      std::lock_guard<std::mutex> lock(_m);
+      if (_jobs.empty()) return false;
+      job = std::move(_jobs.front());
+      _jobs.pop_front();
+    }
+    Run(job);
+    return true;
+  }
+
+  template <class Future>
+  void HelpUntilReady(const Future& f) {
+    while (f.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+      if (!HelpOnce()) {
+        f.wait();
+        return;
+      }
+  }
+
  private:
+  static void Run(Job& job) {
+    DecodedPicture pic = PictureDecoder::DecodeNow(job.file);
+    if (pic.ok() && job.reshape) job.reshape(pic);
+    job.done.set_value(std::move(pic));
+  }
+
   void Work() {
-#ifdef __linux__
-    // the decoders yield to everything else the game runs, the remote values' fetch first
-    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
-#endif
+    Priority priority;
     for (;;) {
       Job job;
       {
@@ -75,9 +132,10 @@ class Pool {
         job = std::move(_jobs.front());
         _jobs.pop_front();
       }
-      DecodedPicture pic = PictureDecoder::DecodeNow(job.file);
-      if (pic.ok() && job.reshape) job.reshape(pic);
-      job.done.set_value(std::move(pic));
+      // while the remote values are being fetched the decoders let it go first (the game's test); after
+      // that the cards waiting for their pictures come first, even on a busy machine
+      priority.Follow(ShouldYield());
+      Run(job);
     }
   }
 
@@ -152,7 +210,21 @@ DecodedPicture DecodePictureBytes(const std::vector<uint8_t>& bytes, const std::
 }
 
 std::shared_future<DecodedPicture> PictureDecoder::Decode(const std::string& file, Reshape reshape) {
+  return ThePool().Add(file, std::move(reshape)).share();
+}
+
+std::future<DecodedPicture> PictureDecoder::DecodeForOne(const std::string& file, Reshape reshape) {
   return ThePool().Add(file, std::move(reshape));
+}
+
+const DecodedPicture& PictureDecoder::Await(const std::shared_future<DecodedPicture>& f) {
+  ThePool().HelpUntilReady(f);
+  return f.get();
+}
+
+DecodedPicture PictureDecoder::Await(std::future<DecodedPicture>& f) {
+  ThePool().HelpUntilReady(f);
+  return f.get();
 }
 
 DecodedPicture PictureDecoder::DecodeNow(const std::string& file) {
@@ -163,6 +235,10 @@ DecodedPicture PictureDecoder::DecodeNow(const std::string& file) {
     return out;
   }
   return DecodePictureBytes(read.bytes, file);
+}
+
+void PictureDecoder::SetYieldWhile(YieldTest test) {
+  g_yieldWhile.store(test);
 }
 
 int PictureDecoder::WorkerLimit() {

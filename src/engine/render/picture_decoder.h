@@ -1,9 +1,10 @@
 // Decodes picture files on worker threads, so a loading frame only waits
 // for pixels it needs now. A job reads the file, decodes it to RGBA and
 // may reshape the pixels (a shrink) before handing them back; nothing in a
-// job touches the renderer, the log or the scene. Workers run at a lower
-// priority than the rest of the process (the remote values' fetch goes
-// first) and end when the queue is empty. The result is the same whatever
+// job touches the renderer, the log or the scene. While the remote values
+// are being fetched, workers run at a lower priority than the rest of the
+// process, and at its own once the answer is in; they end when the queue
+// is empty. The result is the same whatever
 // the timing: whoever needs pixels waits for them, so scripted headless
 // runs stay deterministic.
 #pragma once
@@ -34,10 +35,21 @@ class PictureDecoder {
   using Reshape = std::function<void(DecodedPicture&)>;
   /// Queues `file` for decoding (jobs start in the order they are queued).
   static std::shared_future<DecodedPicture> Decode(const std::string& file, Reshape reshape = {});
+  /// As Decode, for a single taker: Await moves the pixels out instead of copying them.
+  static std::future<DecodedPicture> DecodeForOne(const std::string& file, Reshape reshape = {});
+  /// Waits for a queued decode. Meanwhile the calling thread decodes queued jobs itself, so the wait does
+  /// not idle while the workers are slow to get a core.
+  static const DecodedPicture& Await(const std::shared_future<DecodedPicture>& f);
+  static DecodedPicture Await(std::future<DecodedPicture>& f);
   /// Decodes `file` now, on the calling thread.
   static DecodedPicture DecodeNow(const std::string& file);
   /// Most workers running at once.
   static int WorkerLimit();
+  /// Asked before each job (from the workers): while it answers true, workers run kYieldNice below the
+  /// process's priority, and at the process's own otherwise (null: never lower).
+  using YieldTest = bool (*)();
+  static void SetYieldWhile(YieldTest test);
+  static constexpr int kYieldNice = 10;
 };
 
 }  // namespace engine

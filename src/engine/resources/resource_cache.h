@@ -20,6 +20,10 @@ class ResourceCache {
     m.emplace(path, v);
     return v;
   }
+  template <class T>
+  static bool Has(const std::string& path) {
+    return Map<T>().count(path) > 0;
+  }
   /// Forgets the entries of type T under `prefix` that nobody but the cache holds (misses stay: they cost
   /// nothing).
   template <class T>

@@ -1,10 +1,12 @@
 #include "engine/resources/resources.h"
 
 #include <filesystem>
+#include <future>
 #include <map>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/platform/debug_log.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/render/sprite.h"
 #include "engine/resources/resource_cache.h"
 #include "engine/resources/text_asset.h"
@@ -17,7 +19,13 @@ namespace fs = std::filesystem;
 
 namespace {
 std::string g_root = "assets";
+
+// Pictures being decoded ahead of their first Load, by resource path (main thread only).
+std::map<std::string, std::future<DecodedPicture>>& Preloads() {
+  static auto* m = new std::map<std::string, std::future<DecodedPicture>>();
+  return *m;
 }
+}  // namespace
 
 void Resources::SetRoot(const std::string& dir) {
   g_root = dir;
@@ -42,10 +50,22 @@ std::optional<std::string> Resources::Resolve(const std::string& path,
 
 void Resources::UnloadUnusedAssets() {
   ResourceCache::ClearAll();
+  DropPreloads();
 }
 
 void Resources::ReleaseUnusedSprites(const std::string& pathPrefix) {
   ResourceCache::DropUnused<Sprite>(pathPrefix);
+}
+
+void Resources::Preload(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    if (ResourceCache::Has<Sprite>(path) || Preloads().count(path)) continue;
+    if (auto file = Resolve(path, {".png"})) Preloads().emplace(path, PictureDecoder::DecodeForOne(*file));
+  }
+}
+
+void Resources::DropPreloads() {
+  Preloads().clear();
 }
 
 template <>
@@ -88,7 +108,14 @@ std::shared_ptr<Sprite> Resources::Load<Sprite>(const std::string& path) {
       Debug::LogWarning("Resource not found: " + path);
       return nullptr;
     }
-    auto sprite = Sprite::LoadFromFile(*file);
+    std::shared_ptr<Sprite> sprite;
+    auto pre = Preloads().find(path);
+    if (pre != Preloads().end()) {
+      sprite = Sprite::FromPicture(*file, PictureDecoder::Await(pre->second));
+      Preloads().erase(pre);
+    } else {
+      sprite = Sprite::LoadFromFile(*file);
+    }
     // The hair model reads its pictures' alpha for its colliders and cuts.
     if (sprite && path.rfind("Hair/", 0) == 0) sprite->texture->isReadable = true;
     return sprite;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -31,6 +32,11 @@ class Resources {
   /// Drops the cached pictures under `pathPrefix` ("UI/Loading/") that only the cache still holds (a screen
   /// gone for good let go of its own), so their memory goes; a later Load decodes them again.
   static void ReleaseUnusedSprites(const std::string& pathPrefix);
+  /// Starts decoding these pictures ("UI/Loading/logo") on the decoder's workers, so a later Load<Sprite>
+  /// only uploads them; a path already loaded or queued, or without a file, is left alone.
+  static void Preload(const std::vector<std::string>& paths);
+  /// Forgets the preloaded pictures nobody loaded (their pixels go).
+  static void DropPreloads();
 };
 
 template <>

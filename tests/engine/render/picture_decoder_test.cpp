@@ -3,10 +3,17 @@
 // logged, and a sprite made from reshaped pixels keeping its size.
 #include "engine/render/picture_decoder.h"
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
@@ -88,6 +95,84 @@ TEST_F(PictureDecoderTest, AReshapedPictureMakesASpriteOfTheSameSize) {
   // a failed decode is said once, on the thread that takes the pixels
   EXPECT_EQ(Sprite::FromPicture(file, PictureDecoder::Decode((dir / "none.png").string(), halve).get()),
             nullptr);
+}
+
+#ifdef __linux__
+std::atomic<bool> g_yield{false};
+
+int OwnNice() {
+  return getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
+}
+
+// Workers run below the process only while the yield test says so, and at its own priority again after
+// (when this machine lets a thread raise it back; without that right it stays low).
+TEST_F(PictureDecoderTest, WorkersYieldOnlyWhileTheTestSaysSo) {
+  const std::string file = Picture("p", 8, 8);
+  PictureDecoder::SetYieldWhile([] { return g_yield.load(); });
+  const int base = OwnNice();
+  auto niceOfAJob = [&] {
+    std::atomic<int> seen{-100};
+    PictureDecoder::Decode(file, [&](DecodedPicture&) { seen = OwnNice(); }).wait();
+    return seen.load();
+  };
+  EXPECT_EQ(niceOfAJob(), base);
+  g_yield = true;
+  EXPECT_EQ(niceOfAJob(), std::min(19, base + PictureDecoder::kYieldNice));
+  g_yield = false;
+  // may a thread of this process raise its priority back? (root or a nice limit allows it)
+  int probe = 0;
+  std::thread([&] {
+    const id_t tid = static_cast<id_t>(syscall(SYS_gettid));
+    setpriority(PRIO_PROCESS, tid, base + 1);
+    probe = setpriority(PRIO_PROCESS, tid, base);
+  }).join();
+  const int after = niceOfAJob();
+  if (probe == 0) {
+    EXPECT_EQ(after, base);
+  }
+  PictureDecoder::SetYieldWhile(nullptr);
+}
+#endif
+
+// A wait for a picture never idles behind busy workers: the waiting thread decodes queued jobs itself.
+TEST_F(PictureDecoderTest, AwaitDecodesItselfWhileEveryWorkerIsBusy) {
+  const std::string file = Picture("w", 16, 8);
+  std::mutex m;
+  std::condition_variable cv;
+  bool released = false;
+  int holding = 0;
+  auto hold = [&](DecodedPicture&) {
+    std::unique_lock<std::mutex> lock(m);
+    ++holding;
+    cv.notify_all();
+    cv.wait(lock, [&] { return released; });
+  };
+  std::vector<std::shared_future<DecodedPicture>> held;
+  for (int i = 0; i < PictureDecoder::WorkerLimit(); ++i) held.push_back(PictureDecoder::Decode(file, hold));
+  {  // every worker is inside a held job before the wait starts
+    std::unique_lock<std::mutex> lock(m);
+    ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(20),
+                            [&] { return holding == PictureDecoder::WorkerLimit(); }));
+  }
+  std::thread watchdog([&] {  // a broken Await must fail, not hang
+    std::unique_lock<std::mutex> lock(m);
+    if (!cv.wait_for(lock, std::chrono::seconds(20), [&] { return released; })) released = true;
+    cv.notify_all();
+  });
+  std::future<DecodedPicture> mine = PictureDecoder::DecodeForOne(file);
+  const DecodedPicture got = PictureDecoder::Await(mine);
+  bool releasedFirst;
+  {
+    std::lock_guard<std::mutex> lock(m);
+    releasedFirst = released;
+    released = true;
+  }
+  cv.notify_all();
+  watchdog.join();
+  EXPECT_FALSE(releasedFirst) << "the wait lasted until the held workers were let go";
+  EXPECT_EQ(got.width, 16);
+  EXPECT_EQ(got.rgba, PictureDecoder::DecodeNow(file).rgba);
+  for (auto& f : held) EXPECT_TRUE(PictureDecoder::Await(f).ok());
 }
 
 }  // namespace

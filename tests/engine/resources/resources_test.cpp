@@ -70,4 +70,41 @@ TEST_F(ResourcesTest, ReleasedUnusedSpritesUnderAPrefixAreLoadedAfresh) {
   EXPECT_EQ(Resources::Load<Sprite>("Loading/bg"), again);  // held this time
 }
 
+// Pictures decoded ahead come out of Load as a plain load makes them (sidecar, readable hair), a path
+// already loaded keeps its picture, and a missing one is said once, by the Load that asks for it.
+TEST_F(ResourcesTest, PreloadedPicturesLoadAsPlainOnes) {
+  fs::create_directories(dir / "Hair");
+  for (const char* name : {"bg", "logo", "Hair/braid"}) {
+    Texture2D tex(6, 4);
+    tex.SetPixel(1, 2, Color(1, 0, 0, 1));
+    tex.SavePng((dir / (std::string(name) + ".png")).string());
+  }
+  std::ofstream(dir / "logo.meta.json") << R"({"ppu": 50, "pivot": [0.5, 0]})";
+  auto before = Resources::Load<Sprite>("bg");
+  Debug::BeginCapture();
+  Resources::Preload({"bg", "logo", "Hair/braid", "nothing", "logo"});
+  EXPECT_TRUE(Debug::CapturedTexts().empty());
+  EXPECT_EQ(Resources::Load<Sprite>("bg"), before);
+  auto logo = Resources::Load<Sprite>("logo");
+  auto hair = Resources::Load<Sprite>("Hair/braid");
+  EXPECT_EQ(Resources::Load<Sprite>("nothing"), nullptr);
+  EXPECT_EQ(Debug::CapturedTexts(), std::vector<std::string>{"Resource not found: nothing"});
+  Debug::EndCapture();
+  ASSERT_TRUE(logo && hair);
+  EXPECT_FLOAT_EQ(logo->pixelsPerUnit, 50);
+  EXPECT_EQ(logo->pivot, (Vector2{0.5f, 0}));
+  EXPECT_EQ(logo->texture->width(), 6);
+  EXPECT_EQ(logo->texture->GetPixel(1, 2), Color(1, 0, 0, 1));
+  EXPECT_TRUE(hair->texture->isReadable);
+  EXPECT_FALSE(logo->texture->isReadable);
+  // dropped before anyone loaded it: the next Load decodes it itself
+  hair.reset();
+  Resources::ReleaseUnusedSprites("Hair/");
+  Resources::Preload({"Hair/braid"});
+  Resources::DropPreloads();
+  auto again = Resources::Load<Sprite>("Hair/braid");
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(again->texture->isReadable);
+}
+
 }  // namespace
