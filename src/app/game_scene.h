@@ -1,7 +1,9 @@
 // Builds scene 1, the game scene, in steps the scene manager runs one per
-// frame while the loading screen keeps drawing: the managers (first, so
-// the game manager wakes before anything else), the camera, the salon
-// objects, the main canvas and the two home layouts.
+// frame while the loading screen keeps drawing, each a small part of a
+// frame: the decodes of its largest pictures, the managers (so the game
+// manager wakes before anything else) and the camera, the salon, the
+// visit's salon pieces, the main canvas, the home layout's set-up, and the
+// popups.
 #pragma once
 #include <string>
 #include <vector>

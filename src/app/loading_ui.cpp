@@ -133,6 +133,7 @@ Routine LoadingUI::FadeAway() {
   // the loading screen is shown once a run: its pictures go
   for (Image* image : node()->GetComponentsInChildren<Image>(true)) image->SetSprite(nullptr);
   Resources::ReleaseUnusedSprites("UI/Loading/");
+  Resources::DropPreloads();  // a boot picture nobody asked for
 }
 
 void LoadingUI::DoneLoading() {
