@@ -11,8 +11,8 @@
 
 namespace engine {
 
-/// `key` of the object `j` as text; `def` when it is absent, `def` and a warning naming `source` when it
-/// holds another type (or `j` is not an object).
+/// `key` of the object `j` as text; `def` when it is absent (or `j` is no object), `def` and a warning
+/// naming `source` when it holds another type.
 std::string JsonString(const JsonValue& j, std::string_view key, const std::string& def,
                        std::string_view source);
 /// `key` as a finite number; `def` when absent, `def` and a warning when of another type or out of range.
