@@ -120,6 +120,8 @@ void HomeItemController::Wink(int id) {
 
 void HomeItemController::OnClickItem(int id) {
   if (_isBlockInput) return;
+  // each portrait guards itself; the screen guards against a second portrait or one behind the camera view
+  if (home && !home->AcceptsPortraitTap()) return;
   TurnOnBlockInput();
   // the delay lives on the game manager: this portrait is deactivated when the visit starts, which would
   // stop a routine of its own and leave it blocked

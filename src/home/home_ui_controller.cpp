@@ -13,6 +13,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "engine/scene/ref.h"
 #include "engine/time/node_tweens.h"
 #include "engine/time/tweens.h"
 #include "engine/time/value_tweens.h"
@@ -129,6 +130,7 @@ void HomeUIController::OnEnable() {
 }
 
 void HomeUIController::Init() {
+  _visitStarting = false;
   if (btnSetting) btnSetting->node()->SetActive(true);
   if (btnDaily) btnDaily->node()->SetActive(true);
   ButtonZoom::Play(NodeOf(btnSetting), "BtnZoomIn");
@@ -223,6 +225,7 @@ void HomeUIController::TurnOffDaily() {
 }
 
 void HomeUIController::OnClickBtnCamera() {
+  if (_visitStarting) return;
   Play("Button");
   if (!camNode) {
     Debug::LogWarning("The selfie camera is not in the game yet");
@@ -325,7 +328,15 @@ Routine HomeUIController::EndDragRoutine() {
                        .Join(SlideX(btnSetting, defaultPosBtnSetting.x));
 }
 
+bool HomeUIController::AcceptsPortraitTap() const {
+  return !_visitStarting && !(camNode && camNode->activeInHierarchy());
+}
+
 void HomeUIController::StartVisit(int id, bool fromRoster) {
+  if (_visitStarting) {
+    Debug::Log("Customer " + std::to_string(id) + " waits: another customer is on her way in");
+    return;
+  }
   GameShell* gm = GameShell::instance;
   if (!gm || !gm->visit.CanStartVisit()) {
     Debug::LogWarning(
@@ -338,11 +349,14 @@ void HomeUIController::StartVisit(int id, bool fromRoster) {
   if (gm->characterHolder)
     for (const auto& child : gm->characterHolder->children()) Node::Destroy(child.get());
   if (ui) ui->SetBlockScreen(true);
+  _visitStarting = true;
   Node* homeNode = node();
+  Ref<HomeUIController> self(this);
   // bound to the game manager: this screen is deactivated half way through
   Tweens::Sequence(gm->node())
       .AppendInterval(kVisitArriveDelay)
-      .AppendCallback([gm, id, fromRoster, homeNode] {
+      .AppendCallback([gm, id, fromRoster, homeNode, self] {
+        if (HomeUIController* me = self.Get()) me->_visitStarting = false;
         if (fromRoster) SDKManager::AddTrackingEvent("ev_choose_character_" + std::to_string(id + 1));
         gm->visit.beginVisit(id, Random::RangeInclusive(0, 1) == 1);
         homeNode->SetActive(false);

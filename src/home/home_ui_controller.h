@@ -101,7 +101,10 @@ class HomeUIController : public engine::Component {
   /// Brings customer `id` in: home hidden and the overlay up at once, the customer 0.66 s later, the overlay
   /// gone 1 s after that. From the roster it also sends the choice event and offers the Halloween theme.
   /// Without a gameplay screen in the game the player stays here.
+  /// While a visit is being started, or the camera view is over the roster, every other portrait tap waits.
   void StartVisit(int id, bool fromRoster);
+  /// Whether a portrait tap may start something now: no visit is on its way in and the camera view is closed.
+  bool AcceptsPortraitTap() const;
   /// How far one world unit of the salon reaches in this canvas's world (1 when a camera draws the canvas).
   float WorldUnitsInCanvasWorld() const;
 
@@ -119,4 +122,6 @@ class HomeUIController : public engine::Component {
   void CaptureDefaultPositions();
   void FitViewport();
   bool _defaultsTaken = false;
+  /// From a visit's start until its customer is in: one tap wins.
+  bool _visitStarting = false;
 };

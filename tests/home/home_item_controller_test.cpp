@@ -117,6 +117,35 @@ TEST_F(HomeItemControllerTest, TapsWithinTwoSecondsOfATapAreIgnored) {
   EXPECT_EQ(visits, (std::vector<int>{3, 3}));
 }
 
+TEST_F(HomeItemControllerTest, OneTapWinsAcrossTheRosterAndTheCameraViewCoversIt) {
+  ASSERT_TRUE(BootToHome());
+  CountVisits();
+  ASSERT_NE(home()->camNode, nullptr);
+  // a second portrait, or the camera, tapped while the first customer is on her way in
+  Portrait(3)->OnClickItem(3);
+  Run(0.2f);
+  Portrait(5)->OnClickItem(5);
+  home()->OnClickBtnCamera();
+  Run(0.6f);
+  EXPECT_EQ(visits, (std::vector<int>{3}));
+  EXPECT_EQ(EventCount("ev_choose_character_6"), 0);
+  EXPECT_FALSE(home()->camNode->activeSelf());
+  EXPECT_FALSE(Portrait(5)->_isBlockInput) << "a refused tap leaves that portrait free";
+  // back on the roster with the camera view open: the portraits behind it take nothing
+  home()->node()->SetActive(true);
+  home()->Init();
+  Run(2.1f);
+  home()->OnClickBtnCamera();
+  ASSERT_TRUE(home()->camNode->activeSelf());
+  Portrait(5)->OnClickItem(5);
+  Run(1);
+  EXPECT_EQ(visits, (std::vector<int>{3}));
+  home()->camNode->SetActive(false);
+  Portrait(5)->OnClickItem(5);
+  Run(0.7f);
+  EXPECT_EQ(visits, (std::vector<int>{3, 5}));
+}
+
 }  // namespace
 
 namespace {
