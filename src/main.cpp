@@ -114,7 +114,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "salon: %s; stopping\n", lockWhy.c_str());
     return 3;
   }
-  if (cl.freshData) RemoveGameData(data);  // the game's own files only; the lock just taken stays
+  if (cl.freshData) {
+    RemoveGameData(data);  // the game's own files only; the lock just taken stays
+    RemoveCachedPhotos(Application::temporaryCachePath());
+  }
   RemoveStaleTemporaries(data);
   if (cl.monkeyEvents > 0) {
     // a killed run before this one must have left files the game can read

@@ -5,6 +5,7 @@
 
 #include "engine/platform/debug_log.h"
 #include "engine/storage/data_folder_lock.h"
+#include "photo/photo_cache.h"
 
 namespace fs = std::filesystem;
 
@@ -51,4 +52,11 @@ FreshDataResult RemoveGameData(const std::string& dir) {
     engine::Debug::Log("Fresh start: removed " + std::to_string(r.removed) + " of the game's files from " +
                        dir + "; left " + std::to_string(r.kept) + " other entries alone");
   return r;
+}
+
+int RemoveCachedPhotos(const std::string& dir) {
+  const int removed = PhotoCache::RemoveOtherPhotos(dir, "");
+  if (removed > 0)
+    engine::Debug::Log("Fresh start: removed " + std::to_string(removed) + " photos from " + dir);
+  return removed;
 }

@@ -12,3 +12,6 @@ struct FreshDataResult {
 
 /// Removes the game's own files from `dir` (not the data-folder lock); other files and folders are kept.
 FreshDataResult RemoveGameData(const std::string& dir);
+
+/// Removes the photos the game left in its temporary cache folder `dir`; other files there are kept.
+int RemoveCachedPhotos(const std::string& dir);

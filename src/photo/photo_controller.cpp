@@ -39,6 +39,7 @@
 #include "kit/game_shell.h"
 #include "kit/ui_factory.h"
 #include "kit/ui_shell.h"
+#include "photo/photo_cache.h"
 #include "photo/photo_rules.h"
 #include "photo/score_picture_controller.h"
 #include "picker/page_swiper.h"
@@ -373,10 +374,13 @@ Routine PhotoController::SaveCameraView() {
   const std::string event = PhotoRules::CameraEventFor(gc->pictureScore);
   if (!event.empty()) SDKManager::AddTrackingEvent(event);
   if (ui->bottomButton) ui->bottomButton->SetActive(true);
-  const std::string path = (std::filesystem::path(Application::temporaryCachePath()) / imageName).string();
+  const std::string folder = Application::temporaryCachePath();
+  const std::string path = (std::filesystem::path(folder) / imageName).string();
   if (WriteFileAtomic(path, imageBytes)) {
     pathImageCapture = path;
     EnablePhotoButtons(true);
+    // only the last photo is shared: the ones before it (this run's or earlier runs') would pile up
+    PhotoCache::RemoveOtherPhotos(folder, imageName);
   } else {
     Debug::LogError("The photo file could not be written: " + path);
     if (ui->_btnDownloadV1) ui->_btnDownloadV1->SetInteractable(true);

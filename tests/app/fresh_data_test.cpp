@@ -45,4 +45,32 @@ TEST(FreshDataTest, RemovesOnlyTheGamesOwnFiles) {
   fs::remove_all(root);
 }
 
+TEST(FreshDataTest, ClearsThePhotosFromTheCacheFolderAndNothingElse) {
+  fs::path dir = fs::temp_directory_path() / ("fresh_photos_test_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  auto put = [&dir](const char* f) { std::ofstream(dir / f) << "x"; };
+  const char* photos[] = {"Photo25122026022920.jpg", "Photo01012020000000.jpg"};
+  const char* others[] = {"Photo.jpg",
+                          "Photo2512.jpg",
+                          "Photo2512202602292.jpg",
+                          "Photo25122026022920.jpg.bak",
+                          "photo25122026022920.jpg",
+                          "Photo2512202602292x.jpg",
+                          "holiday.jpg"};
+  for (const char* f : photos) put(f);
+  for (const char* f : others) put(f);
+  fs::create_directories(dir / "Photo11111111111111.jpg");  // a folder is never the game's photo
+
+  engine::Debug::SetEcho(false);
+  EXPECT_EQ(RemoveCachedPhotos(dir.string()), 2);
+  EXPECT_EQ(RemoveCachedPhotos((dir / "missing").string()), 0);
+  engine::Debug::SetEcho(true);
+
+  for (const char* f : photos) EXPECT_FALSE(fs::exists(dir / f)) << f;
+  for (const char* f : others) EXPECT_TRUE(fs::exists(dir / f)) << f;
+  EXPECT_TRUE(fs::is_directory(dir / "Photo11111111111111.jpg"));
+  fs::remove_all(dir);
+}
+
 }  // namespace
