@@ -183,6 +183,8 @@ void GamePlayUIController::Init() {
   Show(btnReplayV0, false);
   Show(_btnReplayV1, false);
   Show(btnShopTheme, true);
+  Show(btnSwapTheme, true);
+  Show(btnUndo, true);
   Show(btnDownload, false);
   SetActive(bottomButton, false);
   Show(_btnDecor, true);
@@ -250,7 +252,7 @@ void GamePlayUIController::Init() {
 
 void GamePlayUIController::ShowAnimStart() {
   for (Button* b : {btnHomeV0, btnCaptureV0, btnReplayV0, _btnHomeV1, _btnCaptureV1, _btnReplayV1,
-                    btnShopTheme, _btnDecor})
+                    btnShopTheme, _btnDecor, btnSwapTheme, btnUndo})
     if (b && b->node()->activeInHierarchy()) ButtonZoom::Play(b->node(), "BtnZoomIn");
 }
 
@@ -292,7 +294,8 @@ void GamePlayUIController::ShowHideChangeBGHolder(bool isShow) {
 
 void GamePlayUIController::ShowHideButtonsForTut(bool isShow) {
   if (PageSwiper* picker = Picker()) Show(picker->btnNext, isShow);
-  for (Button* b : {btnHomeV0, _btnHomeV1, btnReplayV0, _btnReplayV1, btnShopTheme, _btnDecor})
+  for (Button* b :
+       {btnHomeV0, _btnHomeV1, btnReplayV0, _btnReplayV1, btnShopTheme, _btnDecor, btnSwapTheme, btnUndo})
     Show(b, isShow);
   const bool capture = isShow && TakePictureButtonsShown();
   Show(btnCaptureV0, capture);
@@ -300,13 +303,15 @@ void GamePlayUIController::ShowHideButtonsForTut(bool isShow) {
 }
 
 void GamePlayUIController::HideAllButton() {
+  // the theme swap and undo act on the styling: the photo's end screen has no use for them
   for (Button* b : {btnHomeV0, btnCaptureV0, btnReplayV0, _btnHomeV1, _btnCaptureV1, _btnReplayV1,
-                    btnShopTheme, _btnDecor})
+                    btnShopTheme, _btnDecor, btnSwapTheme, btnUndo})
     Show(b, false);
 }
 
 void GamePlayUIController::ResetState(bool isStyling) {
-  for (Button* b : {btnHomeV0, _btnHomeV1, btnReplayV0, _btnReplayV1, _btnDecor, btnShopTheme})
+  for (Button* b :
+       {btnHomeV0, _btnHomeV1, btnReplayV0, _btnReplayV1, _btnDecor, btnShopTheme, btnSwapTheme, btnUndo})
     Show(b, isStyling);
   const bool capture = isStyling && TakePictureButtonsShown();
   Show(btnCaptureV0, capture);
@@ -438,10 +443,16 @@ bool GamePlayUIController::IsDecorLayerShowing() const {
   return hooks.isDecorShowing && hooks.isDecorShowing();
 }
 
+std::vector<Button*> GamePlayUIController::DecorHandOverButtons() const {
+  // every corner button of the salon: the decoration screen has its own back button and heart bar, and
+  // the theme buttons or undo would act on a visit that is paused behind it
+  return {_btnHomeV1, _btnCaptureV1, _btnReplayV1, _btnDecor, btnShopTheme, btnSwapTheme, btnUndo};
+}
+
 void GamePlayUIController::HideUIBeforeDecor() {
   PageSwiper* picker = Picker();
   if (picker) picker->BackAllItemToNormal();
-  for (Button* b : {_btnHomeV1, _btnCaptureV1, _btnReplayV1, _btnDecor})
+  for (Button* b : DecorHandOverButtons())
     if (b && b->node()->activeInHierarchy()) ButtonZoom::Play(b->node(), "BtnZoomOut");
   if (!picker) return;
   for (Button* b : {picker->btnDone, picker->btnPrevious, picker->btnNext}) {
@@ -453,7 +464,7 @@ void GamePlayUIController::HideUIBeforeDecor() {
 }
 
 void GamePlayUIController::ShowUIAfterDecor() {
-  for (Button* b : {_btnHomeV1, _btnCaptureV1, _btnReplayV1, _btnDecor})
+  for (Button* b : DecorHandOverButtons())
     if (b && b->node()->activeInHierarchy()) ButtonZoom::Play(b->node(), "BtnZoomIn");
   PageSwiper* picker = Picker();
   if (!picker) return;

@@ -115,6 +115,8 @@ class GamePlayUIController : public engine::Component {
   void OnClickSwapTheme();
   void OnClickBtnShopTheme();
   void OnClickBtnDecor();
+  /// The buttons that zoom away while the decoration screen is open and come back after it.
+  std::vector<engine::Button*> DecorHandOverButtons() const;
   void HideUIBeforeDecor();
   void ShowUIAfterDecor();
   bool IsDecorLayerShowing() const;

@@ -155,6 +155,8 @@ void BuildPhotoParts(Tree& t, const JsonValue& data, CharController* ch) {
     auto* sr = AddPicture(n, "Effects/Photo/captureFrame", "Effects", 0);
     sr->drawMode = SpriteDrawMode::Sliced;
     sr->size = {size.x, size.y};
+    // measured for the photo, never drawn: its brackets would sit over the end screen's buttons
+    sr->SetEnabled(false);
     n->AddComponent<BoxCollider2D>(Vector2{size.x, size.y});
     ch->imageCapture = n;
   }

@@ -6,6 +6,7 @@
 
 #include "app/game_boot_fixture.h"
 #include "core/data_manager.h"
+#include "decor/decor_layer_controller.h"
 #include "engine/input/input_feed.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
@@ -184,6 +185,24 @@ TEST_F(VisitFlowTest, ACustomerRemovedBehindTheControllersBackIsForgotten) {
   Run(0.2f);
   ASSERT_TRUE(gc->character && gc->characterNode);
   EXPECT_EQ(gc->characterNode->parent(), gm()->characterHolder);
+}
+
+TEST_F(VisitFlowTest, TheDecorationScreenTakesEveryCornerButtonAwayAndGivesThemBack) {
+  served["use_decor_system"] = "true";
+  StartVisit(2);
+  auto screens = ui->node()->parent()->GetComponentsInChildren<DecorLayerController>(true);
+  ASSERT_EQ(screens.size(), 1u);
+  const std::vector<Button*> corner = {ui->_btnHomeV1, ui->_btnDecor, ui->btnShopTheme, ui->btnSwapTheme,
+                                       ui->btnUndo};
+  auto scale = [](Button* b) { return b->node()->localScale().x; };
+  ui->OnClickBtnDecor();
+  Run(1.2f);
+  ASSERT_TRUE(ui->IsDecorLayerShowing());
+  for (Button* b : corner)
+    EXPECT_LT(scale(b), 0.01f) << b->node()->name << " shows over the decoration screen";
+  screens[0]->OnClickBtnBack();
+  Run(2);
+  for (Button* b : corner) EXPECT_NEAR(scale(b), 1, 0.01f) << b->node()->name;
 }
 
 }  // namespace

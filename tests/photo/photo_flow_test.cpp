@@ -3,15 +3,18 @@
 // rating prompt's photo counts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/game_boot_fixture.h"
 #include "core/data_manager.h"
 #include "core/user_data.h"
+#include "engine/platform/application.h"
 #include "engine/platform/services/fake_gallery_service.h"
 #include "engine/platform/services/fake_share_service.h"
 #include "engine/platform/services/platform_services.h"
 #include "engine/pool/pool.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture2d.h"
 #include "engine/scene/node.h"
 #include "engine/scene/prefab.h"
@@ -103,6 +106,55 @@ TEST_F(PhotoFlowTest, ShutterStagesScoreAndTheJpegOfThePhotoArea) {
   EXPECT_EQ(share->requests[0].subject, "Share Image");
   Run(0.1f);
   EXPECT_TRUE(Logged("Share result: "));
+}
+
+TEST_F(PhotoFlowTest, TheEndScreenShowsOnlyItsOwnButtonsAndBackBringsTheStylingOnesAgain) {
+  SkipLessons();  // the tool lesson hides the buttons itself
+  StartVisit(true);
+  Button* styling[] = {ui->_btnHomeV1,   ui->_btnReplayV1, ui->_btnCaptureV1, ui->_btnDecor,
+                       ui->btnShopTheme, ui->btnSwapTheme, ui->btnUndo};
+  ui->ShowReplayButtons();
+  for (Button* b : styling) ASSERT_TRUE(b->node()->activeSelf()) << b->node()->name;
+  pc->CaptureFunc();
+  Run(2.5f);
+  ASSERT_TRUE(ui->bottomButton->activeSelf());
+  for (Button* b : styling) {
+    if (b == ui->_btnHomeV1) continue;  // the end screen's own home
+    EXPECT_FALSE(b->node()->activeInHierarchy()) << b->node()->name;
+  }
+  EXPECT_TRUE(ui->_btnHomeV1->node()->activeInHierarchy());
+  // the photo area is there to be measured, with nothing of it drawn over the end screen
+  Node* area = gc->character->imageCapture;
+  ASSERT_TRUE(area->activeInHierarchy());
+  EXPECT_GT(gc->character->GetSizeImageCapture().x, 0);
+  for (Renderer* r : area->GetComponentsInChildren<Renderer>()) EXPECT_FALSE(r->enabled());
+  ui->OnClickBack();
+  for (Button* b : styling) {
+    if (b == ui->_btnReplayV1) continue;  // replay comes back later in the visit
+    EXPECT_TRUE(b->node()->activeSelf()) << b->node()->name;
+  }
+}
+
+TEST_F(PhotoFlowTest, EachPhotoTakesThePlaceOfTheEarlierOnesInTheCache) {
+  StartVisit(true);
+  const std::filesystem::path cache = Application::temporaryCachePath();
+  // an earlier run's photo, and files that are not the game's photos
+  for (const char* f : {"Photo01012020101010.jpg", "Photo01012020101011.jpg", "notes.txt", "Photo.jpg"})
+    ASSERT_TRUE(WriteFileAtomic((cache / f).string(), std::vector<std::uint8_t>{1, 2, 3}));
+  pc->CaptureFunc();
+  Run(2.5f);
+  ASSERT_FALSE(pc->pathImageCapture.empty());
+  std::vector<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(cache))
+    left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  std::vector<std::string> expected = {"Photo.jpg", pc->imageName, "notes.txt"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(left, expected);
+  // the photo kept is the one the share sheet sends
+  pc->OnClickShare();
+  ASSERT_EQ(share->requests.size(), 1u);
+  EXPECT_TRUE(std::filesystem::exists(share->requests[0].filePath));
 }
 
 TEST_F(PhotoFlowTest, AccessoriesWithoutTheDecorationSystemStayWithinTheCap) {
