@@ -213,6 +213,9 @@ void GamePlayUIController::Init() {
         Show(me->btnReplayV0, false);
         Show(me->_btnReplayV1, false);
         Show(me->_btnDecor, false);
+        // the salon counter stands in front of the customer: in the photo room it would cover the backdrop
+        // (the photo hides it too); the chair stays behind her
+        if (GameController* gc = me->Controller()) SetActive(gc->table, false);
       };
       picker->screen.showBackgroundChooser = [self = Ref<GamePlayUIController>(this)] {
         if (auto* me = self.Get()) me->ShowHideChangeBGHolder(true);

@@ -61,6 +61,9 @@ TEST_F(BagsFlowTest, DoneOpensAFilledChooserAndTheChosenBackdropGoesBehindTheCus
   ASSERT_NE(backdrop, nullptr);
   EXPECT_TRUE(backdrop->_background->activeInHierarchy());
   EXPECT_TRUE(backdrop->_maskPhotoRoom->activeSelf());
+  // no salon counter in front of the backdrop; the chair stays behind her
+  EXPECT_FALSE(gc->table->activeSelf());
+  EXPECT_TRUE(gc->chair->activeSelf());
   // the fourth box is backdrop 10
   auto* tenth = chooser->content->GetChild(3)->GetComponent<ItemBagBgController>();
   ASSERT_EQ(tenth->id, 10);
