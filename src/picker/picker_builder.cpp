@@ -129,18 +129,21 @@ void BuildBags(Node* page, PageSwiper* swiper) {
   swiper->_accessoryTutTransform = page->childCount() > 0 ? page->GetChild(0) : page;
 }
 
-// The box layout: one always-open box per kind on the accessory page, its items scrolling sideways in four
-// rows inside a frame that follows the tool set.
-constexpr Vector2 kBoxFrame{310, 660};
-constexpr Vector2 kBoxView{270, 580};
-constexpr Vector2 kBoxCell{128, 128};
+// The box layout: one always-open box per kind on the accessory page, its items scrolling sideways in five
+// rows inside a frame that follows the tool set. The five frames stay between the page arrows (inner edges
+// 418 screen units, 627 page units, from the middle) so no arrow covers an outer box.
+constexpr Vector2 kBoxFrame{240, 660};
+constexpr float kBoxStep = 246;
+constexpr Vector2 kBoxView{200, 580};
+constexpr Vector2 kBoxCell{96, 96};
+constexpr int kBoxRows = 5;
 
 void BuildBoxes(Node* page, PageSwiper* swiper) {
   for (int i = 0; i < 5; ++i) {
     Image* frame = MakeImage("Box" + std::to_string(i), page, BoxOfItemsController::BoxPicturePath(0),
-                             Anchor::Center, {-640.0f + 320.0f * static_cast<float>(i), 0}, kBoxFrame);
+                             Anchor::Center, {kBoxStep * static_cast<float>(i - 2), 0}, kBoxFrame);
     frame->SetRaycastTarget(true);  // drags between the items scroll the box, not the pages
-    const BagScroll items = MakeBagScroll(frame->node(), {0, 0}, kBoxView, true, kBoxCell, 6, 4);
+    const BagScroll items = MakeBagScroll(frame->node(), {0, 0}, kBoxView, true, kBoxCell, 6, kBoxRows);
     // filled in before it wakes: it listens to its scroll view from the start
     frame->node()->SetActive(false);
     auto* box = frame->node()->AddComponent<BoxOfItemsController>();
