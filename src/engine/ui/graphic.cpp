@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ Canvas* Graphic::canvas() const {
 
 bool Graphic::Raycast(Vector2 screenPoint) const {
   RectTransform* rt = rectTransform();
-  if (!rt) return false;
+  if (!rt || !RectTransformUtility::HasInverse(node())) return false;
   const Canvas* c = canvas();
   const Vector3 world = c ? c->ScreenToWorldPoint(screenPoint) : Vector3{screenPoint.x, screenPoint.y, 0};
   Vector3 local = node()->InverseTransformPoint(world);

@@ -15,7 +15,8 @@ class RectTransform;
 
 class RectTransformUtility {
  public:
-  /// The screen point in the rectangle's local canvas units (origin at its pivot); false when `rect` is null.
+  /// The screen point in the rectangle's local canvas units (origin at its pivot); false when `rect` is null
+  /// or has no inverse (see HasInverse).
   static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
                                                  Vector2& localPoint);
   /// True when the screen point lies inside the rectangle (edges included).
@@ -28,6 +29,9 @@ class RectTransformUtility {
   static std::optional<Vector2> ScreenCenterOf(const Node* node);
   /// The root canvas a node is drawn in; null when it is not under an enabled canvas.
   static Canvas* FindRootCanvas(const Node* node);
+  /// False for a node scaled to nothing, or so near it that its world matrix cannot be inverted (a button
+  /// zooming in from zero): it covers no screen point, so nothing may hit it.
+  static bool HasInverse(const Node* node);
 };
 
 }  // namespace engine

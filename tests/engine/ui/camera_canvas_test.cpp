@@ -102,6 +102,30 @@ TEST_F(UiCameraCanvasTest, InterfaceNodesHaveWorldPositionsAndThePointerFindsThe
   EXPECT_COLOR_NEAR(shot->GetPixel(150, 70), kRed, 2);
 }
 
+// A button zooming in from zero once took every tap on the screen: with no inverse, its matrix mapped
+// every point into its rectangle.
+TEST_F(UiCameraCanvasTest, ANodeShrunkToNothingIsHitNowhere) {
+  Image* panel = Box("panel", {50, -30}, {40, 40}, kRed);
+  Image* shrunk = Box("shrunk", {-60, 60}, {40, 40}, kBlue);  // the later sibling, so on top
+  const Vector2 onPanel{150, 70}, onShrunk{40, 160};
+  struct Case {
+    float scale;
+    bool shrunkIsHit;
+  };
+  for (const Case& c : {Case{0, false}, Case{1e-3f, false}, Case{0.5f, true}, Case{1, true}}) {
+    SCOPED_TRACE(c.scale);
+    shrunk->node()->SetLocalScale({c.scale, c.scale, c.scale});
+    Canvas::ForceUpdateCanvases();
+    auto hits = EventSystem::Get().RaycastAll(onPanel);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().gameObject, panel->node());
+    hits = EventSystem::Get().RaycastAll(onShrunk);
+    EXPECT_EQ(!hits.empty() && hits.front().gameObject == shrunk->node(), c.shrunkIsHit);
+    EXPECT_EQ(RectTransformUtility::RectangleContainsScreenPoint(RectTransform::Of(shrunk->node()), onShrunk),
+              c.shrunkIsHit);
+  }
+}
+
 TEST_F(UiCameraCanvasTest, OverlayCanvasesStayOnTopAndACanvasWithoutCameraFallsBackToOverlay) {
   Box("panel", {0, 0}, {100, 100}, kRed);
   Sprite("above", kBlue, {0, 0, 0}, "UI", 1000);
