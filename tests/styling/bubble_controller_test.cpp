@@ -50,13 +50,15 @@ TEST_F(BubbleControllerTest, FoamLandsUnderTheFingerAndTheGateSpacesIt) {
 }
 
 TEST_F(BubbleControllerTest, TheFiftySecondBubbleRecyclesTheOldest) {
+  // written out rather than read from the game's constant, so a changed cap shows here
+  constexpr int kCap = 51;
   Node* first = Foam({0, 4, 0});
   Node* second = Foam({0, 4, 0});
-  for (int i = 2; i <= Define::bubbleCount; ++i) Foam({0, 4, 0});
-  EXPECT_EQ(Bubbles(), Define::bubbleCount + 1);
+  for (int i = 3; i <= kCap; ++i) Foam({0, 4, 0});
+  EXPECT_EQ(Bubbles(), kCap);
   EXPECT_EQ(customer->bubbleHolder->GetChild(0), first);
   Foam({0, 4, 0});  // the 52nd
-  EXPECT_EQ(Bubbles(), Define::bubbleCount + 1);
+  EXPECT_EQ(Bubbles(), kCap);
   EXPECT_NE(customer->bubbleHolder->GetChild(0), first);
   EXPECT_EQ(customer->bubbleHolder->GetChild(0), second);
 }
