@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes a seeded random-input scenario through salon visits: portrait taps,
 tool taps, rubs over the customer, picker drags and page buttons, and taps
-on every button of the visit (home, replay, photo, theme, decoration).
+on every button of the visit (home, replay, photo, theme, decoration) and
+on the close buttons of what they open; a shot at each minute of play.
 
     tools/scenarios/random_visit.py --seed 7 --minutes 10 > random_visit.txt
     build-asan/salon --headless --scenario random_visit.txt --out shots --data-dir d --fresh-data
@@ -15,6 +16,11 @@ PICKER_Y = 1665
 NEXT, PREVIOUS = (1018, 1625), (62, 1625)
 TOP_BUTTONS = [(100, 110), (265, 110), (430, 110), (980, 110), (980, 275), (980, 440), (980, 605)]
 PORTRAITS = [(240, 780), (615, 780), (990, 780), (240, 1350), (615, 1350), (990, 1350)]
+# Ways out of what the visit buttons and the game open over the salon: the theme shop's and the
+# Halloween offer's close buttons, the house video's close button, the rating's "No, thanks", and
+# the warning's No and Yes (reset, photo, home). Without them a run that opens one of these
+# spends the rest of its time behind it.
+CLOSERS = [(1018, 211), (928, 381), (981, 120), (540, 1135), (340, 1260), (740, 1260)]
 
 
 def rub(rnd, out):
@@ -55,14 +61,20 @@ def main():
         elif r < 0.88:
             out.append("tap %d %d" % rnd.choice([NEXT, PREVIOUS]))
             wait = rnd.uniform(0.1, 1.3)
-        elif r < 0.95:
+        elif r < 0.90:
             out.append("tap %d %d" % rnd.choice(TOP_BUTTONS))
             wait = rnd.uniform(0.2, 1.5)
+        elif r < 0.97:
+            out.append("tap %d %d" % rnd.choice(CLOSERS))
+            wait = rnd.uniform(0.3, 1.0)
         else:
             out.append(f"tap {rnd.randint(0, 1079)} {rnd.randint(0, 1919)}")
             wait = rnd.uniform(0.05, 1.0)
         out.append(f"wait {wait:.2f}")
+        minute = int(t // 60)
         t += wait + 0.3
+        if int(t // 60) > minute:
+            out.append(f"shot minute_{minute + 1:02d}.png")
     out.append("shot end.png")
     print("\n".join(out))
 
