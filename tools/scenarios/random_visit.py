@@ -18,9 +18,10 @@ TOP_BUTTONS = [(100, 110), (265, 110), (430, 110), (980, 110), (980, 275), (980,
 PORTRAITS = [(240, 780), (615, 780), (990, 780), (240, 1350), (615, 1350), (990, 1350)]
 # Ways out of what the visit buttons and the game open over the salon: the theme shop's and the
 # Halloween offer's close buttons, the house video's close button, the rating's "No, thanks", and
-# the warning's No and Yes (reset, photo, home). Without them a run that opens one of these
-# spends the rest of its time behind it.
-CLOSERS = [(1018, 211), (928, 381), (981, 120), (540, 1135), (340, 1260), (740, 1260)]
+# the warning's No and Yes (reset, photo, home), the decoration screen's back button and the daily
+# reward's close button. Without them a run that opens one of these spends the rest of its time
+# behind it.
+CLOSERS = [(1018, 211), (928, 381), (981, 120), (340, 1260), (740, 1260), (100, 110), (977, 281)]
 
 
 def rub(rnd, out):
