@@ -201,7 +201,11 @@ int main(int argc, char** argv) {
     ++frames;
     if (frames == 1 && cl.firstFrameMark) {
       Graphics::Get().SyncNow();  // on screen, not only queued
-      std::printf("first frame\n");
+      timespec cpu{};
+      clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+      // the CPU spent so far says what the start costs apart from how loaded the machine is
+      std::printf("first frame (%.1f ms main-thread CPU, %.1f ms all threads, since start)\n", ThreadCpuMs(),
+                  static_cast<double>(cpu.tv_sec) * 1e3 + static_cast<double>(cpu.tv_nsec) / 1e6);
       std::fflush(stdout);
     }
     if (runner && !runner->Tick()) running = false;

@@ -1,6 +1,5 @@
 #include "app/boot.h"
 
-#include "app/game_scene.h"
 #include "app/loading_scene.h"
 #include "engine/platform/application.h"
 #include "engine/platform/build_settings.h"
@@ -16,9 +15,9 @@ using namespace engine;
 
 void PrepareBoot(const CommandLine& cl) {
   if (cl.demo) return;
-  // the loading screen's pictures first: nothing else is needed for the first frame
+  // only the loading screen's pictures: more decoding now would take cores from the first frame (the game
+  // scene's first step queues its own)
   Resources::Preload(LoadingScenePictures());
-  Resources::Preload(GameScenePictures());
 }
 
 void BootGame(const CommandLine& cl) {

@@ -21,7 +21,12 @@ namespace {
 class AppGameManagerTest : public GameBootTest {};
 
 TEST_F(AppGameManagerTest, FirstStartBootsThroughTheLoadingScreenToTheRoster) {
-  ASSERT_TRUE(BootToHome());
+  Boot();
+  Frames(1);
+  // the first frame shows the loading screen alone: the game scene has only started its decodes
+  EXPECT_TRUE(LoadingUI::Exists());
+  EXPECT_EQ(gm(), nullptr);
+  ASSERT_TRUE(RunUntil([] { return LoadingUI::Instance()->IsLoadingComplete(); }));
   ASSERT_NE(gm(), nullptr);
   EXPECT_TRUE(gm()->IsNewUser());
   EXPECT_EQ(PlayerPrefs::GetString("currentVersion"), "1.0.0");
