@@ -3,7 +3,9 @@
 // reference is the slot's index and the generation it had, so once the
 // target is freed (and even after the slot is reused) Get() is null. This
 // is the one rule for any pointer that may outlive what it points at:
-// hold a Ref, never a raw pointer kept past the frame. Main thread only.
+// hold a Ref, never a raw pointer kept past the frame. Routines and tweens
+// are held the same way, by slot-and-generation handles into the runner
+// that owns them (RoutineHandle, TweenHandle). Main thread only.
 #pragma once
 #include <cstddef>
 #include <cstdint>
