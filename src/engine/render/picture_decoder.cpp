@@ -102,14 +102,6 @@ class Pool {
     return true;
   }
 
-  // True when f is ready; false once nothing is left to help with and f is still not ready.
-  template <class Future>
-  bool HelpWhileQueued(const Future& f) {
-    while (f.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-      if (!HelpOnce()) return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    return true;
-  }
-
   template <class Future>
   void HelpUntilReady(const Future& f) {
     while (f.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
@@ -233,11 +225,6 @@ const DecodedPicture& PictureDecoder::Await(const std::shared_future<DecodedPict
 DecodedPicture PictureDecoder::Await(std::future<DecodedPicture>& f) {
   ThePool().HelpUntilReady(f);
   return f.get();
-}
-
-DecodedPicture PictureDecoder::AwaitOrDecode(std::future<DecodedPicture>& f, const std::string& file) {
-  if (ThePool().HelpWhileQueued(f)) return f.get();
-  return DecodeNow(file);  // the worker's result is dropped when it comes
 }
 
 DecodedPicture PictureDecoder::DecodeNow(const std::string& file) {

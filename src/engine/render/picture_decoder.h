@@ -41,9 +41,6 @@ class PictureDecoder {
   /// not idle while the workers are slow to get a core.
   static const DecodedPicture& Await(const std::shared_future<DecodedPicture>& f);
   static DecodedPicture Await(std::future<DecodedPicture>& f);
-  /// As Await; but once nothing is queued and `f`'s job is still on a worker (which may be starved on a
-  /// busy machine), decodes `file` here instead of waiting. The pixels are the same either way.
-  static DecodedPicture AwaitOrDecode(std::future<DecodedPicture>& f, const std::string& file);
   /// Decodes `file` now, on the calling thread.
   static DecodedPicture DecodeNow(const std::string& file);
   /// Most workers running at once.

@@ -111,7 +111,7 @@ std::shared_ptr<Sprite> Resources::Load<Sprite>(const std::string& path) {
     std::shared_ptr<Sprite> sprite;
     auto pre = Preloads().find(path);
     if (pre != Preloads().end()) {
-      sprite = Sprite::FromPicture(*file, PictureDecoder::AwaitOrDecode(pre->second, *file));
+      sprite = Sprite::FromPicture(*file, PictureDecoder::Await(pre->second));
       Preloads().erase(pre);
     } else {
       sprite = Sprite::LoadFromFile(*file);

@@ -148,8 +148,7 @@ TEST_F(PictureDecoderTest, AwaitDecodesItselfWhileEveryWorkerIsBusy) {
     cv.wait(lock, [&] { return released; });
   };
   std::vector<std::shared_future<DecodedPicture>> held;
-  std::future<DecodedPicture> heldForOne = PictureDecoder::DecodeForOne(file, hold);
-  for (int i = 1; i < PictureDecoder::WorkerLimit(); ++i) held.push_back(PictureDecoder::Decode(file, hold));
+  for (int i = 0; i < PictureDecoder::WorkerLimit(); ++i) held.push_back(PictureDecoder::Decode(file, hold));
   {  // every worker is inside a held job before the wait starts
     std::unique_lock<std::mutex> lock(m);
     ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(20),
@@ -162,8 +161,6 @@ TEST_F(PictureDecoderTest, AwaitDecodesItselfWhileEveryWorkerIsBusy) {
   });
   std::future<DecodedPicture> mine = PictureDecoder::DecodeForOne(file);
   const DecodedPicture got = PictureDecoder::Await(mine);
-  // a job still on its worker with nothing else queued: decoded here instead of waiting for it
-  const DecodedPicture own = PictureDecoder::AwaitOrDecode(heldForOne, file);
   bool releasedFirst;
   {
     std::lock_guard<std::mutex> lock(m);
@@ -175,7 +172,6 @@ TEST_F(PictureDecoderTest, AwaitDecodesItselfWhileEveryWorkerIsBusy) {
   EXPECT_FALSE(releasedFirst) << "the wait lasted until the held workers were let go";
   EXPECT_EQ(got.width, 16);
   EXPECT_EQ(got.rgba, PictureDecoder::DecodeNow(file).rgba);
-  EXPECT_EQ(own.rgba, got.rgba);
   for (auto& f : held) EXPECT_TRUE(PictureDecoder::Await(f).ok());
 }
 
