@@ -36,6 +36,7 @@ struct Job {
   std::string file;
   PictureDecoder::Reshape reshape;
   std::promise<DecodedPicture> done;
+  bool mayYield = true;  // false: a frame coming soon takes it, so it never waits behind the fetch
 };
 
 // A worker's scheduling priority: below the rest of the process while it yields, its own otherwise.
@@ -72,14 +73,14 @@ class Pool {
     for (std::thread& t : all) t.join();
   }
 
-  std::future<DecodedPicture> Add(const std::string& file, PictureDecoder::Reshape reshape) {
+  std::future<DecodedPicture> Add(const std::string& file, PictureDecoder::Reshape reshape, bool mayYield) {
     static const bool started = [] {
       IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // the codecs' set-up is not for several threads at once
       return true;
     }();
     (void)started;
     std::lock_guard<std::mutex> lock(_m);
-    _jobs.push_back(Job{file, std::move(reshape), {}});
+    _jobs.push_back(Job{file, std::move(reshape), {}, mayYield});
     std::future<DecodedPicture> f = _jobs.back().done.get_future();
     if (_running < PictureDecoder::WorkerLimit()) {
       ++_running;
@@ -134,7 +135,7 @@ class Pool {
       }
       // while the remote values are being fetched the decoders let it go first (the game's test); after
       // that the cards waiting for their pictures come first, even on a busy machine
-      priority.Follow(ShouldYield());
+      priority.Follow(job.mayYield && ShouldYield());
       Run(job);
     }
   }
@@ -210,11 +211,11 @@ DecodedPicture DecodePictureBytes(const std::vector<uint8_t>& bytes, const std::
 }
 
 std::shared_future<DecodedPicture> PictureDecoder::Decode(const std::string& file, Reshape reshape) {
-  return ThePool().Add(file, std::move(reshape)).share();
+  return ThePool().Add(file, std::move(reshape), true).share();
 }
 
 std::future<DecodedPicture> PictureDecoder::DecodeForOne(const std::string& file, Reshape reshape) {
-  return ThePool().Add(file, std::move(reshape));
+  return ThePool().Add(file, std::move(reshape), false);
 }
 
 const DecodedPicture& PictureDecoder::Await(const std::shared_future<DecodedPicture>& f) {

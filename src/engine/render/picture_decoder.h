@@ -35,7 +35,8 @@ class PictureDecoder {
   using Reshape = std::function<void(DecodedPicture&)>;
   /// Queues `file` for decoding (jobs start in the order they are queued).
   static std::shared_future<DecodedPicture> Decode(const std::string& file, Reshape reshape = {});
-  /// As Decode, for a single taker: Await moves the pixels out instead of copying them.
+  /// As Decode, for a single taker who needs it within a few frames: Await moves the pixels out instead of
+  /// copying them, and the job never yields to the fetch.
   static std::future<DecodedPicture> DecodeForOne(const std::string& file, Reshape reshape = {});
   /// Waits for a queued decode. Meanwhile the calling thread decodes queued jobs itself, so the wait does
   /// not idle while the workers are slow to get a core.

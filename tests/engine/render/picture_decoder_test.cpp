@@ -118,7 +118,6 @@ TEST_F(PictureDecoderTest, WorkersYieldOnlyWhileTheTestSaysSo) {
   EXPECT_EQ(niceOfAJob(), base);
   g_yield = true;
   EXPECT_EQ(niceOfAJob(), std::min(19, base + PictureDecoder::kYieldNice));
-  g_yield = false;
   // may a thread of this process raise its priority back? (root or a nice limit allows it)
   int probe = 0;
   std::thread([&] {
@@ -126,6 +125,14 @@ TEST_F(PictureDecoderTest, WorkersYieldOnlyWhileTheTestSaysSo) {
     setpriority(PRIO_PROCESS, tid, base + 1);
     probe = setpriority(PRIO_PROCESS, tid, base);
   }).join();
+  std::atomic<int> soon{-100};
+  std::future<DecodedPicture> wanted =
+      PictureDecoder::DecodeForOne(file, [&](DecodedPicture&) { soon = OwnNice(); });
+  wanted.wait();
+  if (probe == 0) {
+    EXPECT_EQ(soon.load(), base) << "a picture wanted soon is not held back";
+  }
+  g_yield = false;
   const int after = niceOfAJob();
   if (probe == 0) {
     EXPECT_EQ(after, base);
