@@ -113,14 +113,14 @@ VisitMemory PeakMemoryOfVisits() {
       ::waitpid(x.pid, nullptr, 0);
     }
   }
+  // as the test suite runs them: their timelines are written for a run with the network
   for (const char* scenario : {"visit_full.txt", "photo.txt"}) {
     const fs::path data = TempDir("visit_data"), out = TempDir("visit_shots");
     std::vector<std::string> args = {
         SALON_BINARY,  "--scenario",   std::string(SALON_SOURCE_DIR) + "/tests/scenarios/" + scenario,
         "--out",       out.string(),   "--data-dir",
         data.string(), "--fresh-data", "--seed",
-        "1",           "--offline",    "--size",
-        "1080x1920"};
+        "1",           "--size",       "1080x1920"};
     if (!m.windowed) args.insert(args.begin() + 1, "--headless");
     Child c = Spawn(args, env, false);
     int status = 0;

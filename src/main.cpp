@@ -173,7 +173,8 @@ int main(int argc, char** argv) {
 
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
-  bool fixedStep = cl.headless && !cl.realtime;
+  // Scenarios are written against 1/60 s steps, so they play the same in a window as headless.
+  bool fixedStep = (cl.headless || runner) && !cl.realtime;
   long frames = 0, slowestFrame = 0;
   double slowestMs = 0;  // main-thread time of the slowest frame
   bool running = true;
@@ -221,7 +222,7 @@ int main(int argc, char** argv) {
       }
     }
     if (!runner && cl.frames > 0 && frames >= cl.frames) running = false;
-    if (!fixedStep) {
+    if (!cl.headless) {
       // pace to the target frame rate when vsync does not
       int fps = Application::targetFrameRate();
       if (fps > 0) {
