@@ -139,7 +139,11 @@ void AudioManager::ChangeBGM() {
   if (!_switchesRead) ApplyProfileSwitches();
   stopMusic(-1, true);
   int theme = engine::PlayerPrefs::GetInt("themeType", 1);
+  const std::string before = _bgmDefault;
   _bgmDefault = theme == 1 ? "BGMChristmas" : theme == 2 ? "BGMHalloween" : "BGM";
+  // the music no longer played lets its stream or samples go
+  if (Sound* old = before != _bgmDefault ? Find(before) : nullptr)
+    if (old->source && old->source->clip) old->source->clip->ReleaseSamples();
   stopMusic(isStopMusic ? -1 : 1, false);
 }
 

@@ -39,32 +39,56 @@ void NullAudioBackend::SetVolume(int voice, float volume) {
 namespace {
 
 constexpr int kChannels = 32;
+// voices are slot + kSlots * generation; the last slot is the one music stream
+constexpr int kMusicSlot = kChannels;
+constexpr int kSlots = kChannels + 1;
+
+int MixerVolume(float volume) {
+  return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
+}
 
 class MixerBackend : public IAudioBackend {
  public:
   int Play(const AudioClip& clip, float volume, float pitch, bool loop) override {
+    if (clip.streamed()) return PlayMusic(clip, volume, loop);
     Mix_Chunk* chunk = AudioClipChunks::Chunk(clip, pitch);
     if (!chunk) return -1;
     int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (ch < 0) return -1;
-    Mix_Volume(ch, static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
-    ++_gen[ch];
-    return ch + kChannels * _gen[ch];
+    Mix_Volume(ch, MixerVolume(volume));
+    return ch + kSlots * ++_gen[ch];
   }
   void Stop(int voice) override {
-    if (Valid(voice)) Mix_HaltChannel(voice % kChannels);
+    if (!Valid(voice)) return;
+    if (voice % kSlots == kMusicSlot)
+      Mix_HaltMusic();
+    else
+      Mix_HaltChannel(voice % kSlots);
   }
-  bool IsPlaying(int voice) const override { return Valid(voice) && Mix_Playing(voice % kChannels); }
+  bool IsPlaying(int voice) const override {
+    if (!Valid(voice)) return false;
+    return voice % kSlots == kMusicSlot ? Mix_PlayingMusic() != 0 : Mix_Playing(voice % kSlots) != 0;
+  }
   void SetVolume(int voice, float volume) override {
-    if (Valid(voice))
-      Mix_Volume(voice % kChannels, static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+    if (!Valid(voice)) return;
+    if (voice % kSlots == kMusicSlot)
+      Mix_VolumeMusic(MixerVolume(volume));
+    else
+      Mix_Volume(voice % kSlots, MixerVolume(volume));
   }
   std::string name() const override { return "sdl_mixer"; }
 
  private:
-  // a voice id stays valid only while its channel has not been reused
-  bool Valid(int voice) const { return voice >= 0 && _gen[voice % kChannels] == voice / kChannels; }
-  int _gen[kChannels] = {};
+  // A newer stream takes the place of the one playing (its voice then reads as stopped).
+  int PlayMusic(const AudioClip& clip, float volume, bool loop) {
+    Mix_Music* music = AudioClipChunks::Music(clip);
+    if (!music || Mix_PlayMusic(music, loop ? -1 : 1) != 0) return -1;
+    Mix_VolumeMusic(MixerVolume(volume));
+    return kMusicSlot + kSlots * ++_gen[kMusicSlot];
+  }
+  // a voice id stays valid only while its slot has not been reused
+  bool Valid(int voice) const { return voice >= 0 && _gen[voice % kSlots] == voice / kSlots; }
+  int _gen[kSlots] = {};
 };
 
 std::shared_ptr<IAudioBackend> g_backend = std::make_shared<NullAudioBackend>();

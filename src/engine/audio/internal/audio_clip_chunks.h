@@ -7,8 +7,11 @@
 namespace engine {
 
 struct AudioClipChunks {
-  /// Mixer chunk of `clip` at a given pitch (resampled once per pitch and cached); null without a device.
+  /// Mixer chunk of `clip` at a given pitch (resampled once per pitch and cached), decoded at the first
+  /// call; null without a device, for a streamed clip, or (with a log line once) when it cannot be decoded.
   static Mix_Chunk* Chunk(const AudioClip& clip, float pitch = 1.0f);
+  /// The stream of a streamed clip, opened at the first call; null without a device or on a bad file.
+  static Mix_Music* Music(const AudioClip& clip);
 };
 
 }  // namespace engine
