@@ -30,6 +30,13 @@ void SliceAxis(float lo, float hi, float borderLo, float borderHi, float out[4])
   out[3] = hi;
 }
 
+// Blending an opaque picture gives the same pixels as copying it, and the software rasteriser copies much
+// faster.
+SDL_BlendMode DrawBlend(const Sprite& s, Color tint, BlendMode mode) {
+  if (mode == BlendMode::Alpha && tint.a >= 1 && s.IsOpaque()) return SDL_BLENDMODE_NONE;
+  return Graphics::ToSdl(mode);
+}
+
 }  // namespace
 
 Vector2 SpriteRenderer::drawnSize() const {
@@ -52,18 +59,19 @@ bool SpriteRenderer::CoversView(const RenderView& view) const {
     const Vector3 p = m.MultiplyPoint(local[i]);
     q[i] = {p.x, p.y};
   }
-  // every corner of the viewport on the inner side of all four edges (either winding)
+  // A pixel is drawn when its centre is inside, so the centres of the viewport's corner pixels must be
+  // strictly inside all four edges (either winding). Testing the corners themselves failed on a sprite
+  // whose edges lie on the viewport's, a hair off in floating point.
   const SDL_Rect& v = view.viewport;
-  const Vector2 corners[4] = {{static_cast<float>(v.x), static_cast<float>(v.y)},
-                              {static_cast<float>(v.x + v.w), static_cast<float>(v.y)},
-                              {static_cast<float>(v.x + v.w), static_cast<float>(v.y + v.h)},
-                              {static_cast<float>(v.x), static_cast<float>(v.y + v.h)}};
+  const float l = static_cast<float>(v.x) + 0.5f, t = static_cast<float>(v.y) + 0.5f;
+  const float r = static_cast<float>(v.x + v.w) - 0.5f, b = static_cast<float>(v.y + v.h) - 0.5f;
+  const Vector2 centres[4] = {{l, t}, {r, t}, {r, b}, {l, b}};
   for (int sign : {1, -1}) {
     bool inside = true;
     for (int e = 0; e < 4 && inside; ++e) {
-      const Vector2 a = q[e], b = q[(e + 1) % 4];
-      for (const Vector2& c : corners)
-        if (sign * ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) < 0) inside = false;
+      const Vector2 p0 = q[e], p1 = q[(e + 1) % 4];
+      for (const Vector2& c : centres)
+        if (sign * ((p1.x - p0.x) * (c.y - p0.y) - (p1.y - p0.y) * (c.x - p0.x)) <= 0) inside = false;
     }
     if (inside) return true;
   }
@@ -156,8 +164,8 @@ void SpriteRenderer::Draw(const RenderView& view) {
                 indices, tight);
   SDL_Texture* tex = sprite->texture->sdlTexture();
   if (!tex) return;
-  Graphics::Get().DrawGeometry(tex, verts.data(), static_cast<int>(verts.size()), indices.data(),
-                               static_cast<int>(indices.size()), blendMode);
+  Graphics::Get().DrawGeometryRaw(tex, verts.data(), static_cast<int>(verts.size()), indices.data(),
+                                  static_cast<int>(indices.size()), DrawBlend(*sprite, color, blendMode));
 }
 
 }  // namespace engine

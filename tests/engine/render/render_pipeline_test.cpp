@@ -330,13 +330,16 @@ TEST_F(RenderPipelineTest, WhatAnOpaqueFullViewSpriteHidesIsNotDrawn) {
   for (Case c : {Case{"opaque, larger than the view", 220, 1, 0, false, true},
                  Case{"turned a little, still holding the view", 300, 1, 10, false, true},
                  Case{"smaller than the view", 180, 1, 0, false, false},
+                 Case{"edges on the view's", 200, 1, 0, false, true},
+                 Case{"half a pixel short at each side", 199, 1, 0, false, false},
                  Case{"tinted see-through", 220, 0.99f, 0, false, false},
                  Case{"turned so a corner shows", 220, 1, 30, false, false},
                  Case{"one pixel half transparent", 220, 1, 0, true, false}}) {
     SCOPED_TRACE(c.what);
     auto* behind = Node::Create("Behind")->AddComponent<CountingRenderer>();
     behind->sortingOrder = -1;
-    SpriteRenderer* cover = MakeSprite("Cover", kBlue, {0, 0, 0}, c.size, c.size);
+    // a hair off the centre: edges that meet the view's in floating point rarely do so exactly
+    SpriteRenderer* cover = MakeSprite("Cover", kBlue, {1e-4f, -1e-4f, 0}, c.size, c.size);
     if (c.holes) cover->sprite = Sprite::Create(holed);
     cover->color.a = c.alpha;
     cover->node()->SetLocalEulerAngles({0, 0, c.turn});
@@ -349,6 +352,50 @@ TEST_F(RenderPipelineTest, WhatAnOpaqueFullViewSpriteHidesIsNotDrawn) {
       EXPECT_COLOR_NEAR(shot->GetPixel(1, 1), kBlue, 2);
     }
     for (Node* n : {behind->node(), cover->node(), front->node()}) Node::Destroy(n);
+    Node::FlushDestroyed();
+  }
+}
+
+// An opaque picture is copied without blending, which must give the pixels blending gives: on the screen
+// and on a see-through texture, where the alpha counts too. The blended twin differs only in one texel's
+// alpha, placed outside the view, so every pixel compared comes from the same colours.
+TEST_F(RenderPipelineTest, AnOpaquePictureCopiedLooksTheSameAsBlended) {
+  Graphics& g = Graphics::Get();
+  auto picture = [](bool opaque) {
+    auto tex = std::make_shared<Texture2D>(260, 240);
+    for (int y = 0; y < 240; ++y)
+      for (int x = 0; x < 260; ++x) tex->SetPixel(x, y, Color(x / 259.f, y / 239.f, (x * y % 97) / 96.f));
+    if (!opaque) tex->SetPixel(0, 0, Color(0, 0, 0, 254 / 255.f));
+    tex->Apply();
+    return tex;
+  };
+  for (bool toTexture : {false, true}) {
+    SCOPED_TRACE(toTexture ? "into a clear texture" : "on the screen");
+    Camera* cam = MakeCamera(toTexture ? Color::clear() : kBackground);
+    if (toTexture) cam->targetTexture = std::make_shared<RenderTexture>(kSize, kSize);
+    SpriteRenderer* sr = MakeSprite("picture", kWhite, {-0.5f, -0.5f, 0});
+    sr->color = Color(0.8f, 0.9f, 0.7f);
+    sr->node()->SetLocalEulerAngles({0, 0, 8});
+    std::vector<uint8_t> shots[2];
+    for (bool opaque : {true, false}) {
+      sr->sprite = Sprite::Create(picture(opaque));
+      ASSERT_EQ(sr->sprite->IsOpaque(), opaque);
+      Shoot();
+      g.SetRenderTarget(toTexture ? cam->targetTexture->sdlTexture() : nullptr);
+      shots[opaque] = g.ReadTargetPixels(SDL_Rect{0, 0, kSize, kSize});
+      g.SetRenderTarget(nullptr);
+    }
+    ASSERT_EQ(shots[0].size(), static_cast<size_t>(kSize * kSize * 4));
+    size_t differ = 0;
+    for (size_t i = 0; i < shots[0].size(); ++i) differ += shots[0][i] != shots[1][i];
+    EXPECT_EQ(differ, 0u);
+    // the picture's edge crosses the view (its top-left shows the background, its bottom-left the
+    // picture), so blended edges were compared too
+    const auto pixel = [&](int x, int yDown) {
+      return std::vector<uint8_t>(&shots[1][(yDown * kSize + x) * 4], &shots[1][(yDown * kSize + x) * 4 + 4]);
+    };
+    EXPECT_NE(pixel(0, 0), pixel(0, kSize - 1));
+    for (Node* n : {cam->node(), sr->node()}) Node::Destroy(n);
     Node::FlushDestroyed();
   }
 }
