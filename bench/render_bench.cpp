@@ -15,6 +15,7 @@
 #include "engine/frame_loop.h"
 #include "engine/platform/random.h"
 #include "engine/render/camera.h"
+#include "engine/render/internal/device_texture.h"
 #include "engine/render/internal/graphics.h"
 #include "engine/render/internal/render_pipeline.h"
 #include "engine/render/sorting_layers.h"
@@ -141,7 +142,7 @@ void FullScreenCopy() {
   const Vector2 corners[4] = {
       {0, 0}, {float(kWidth), 0}, {float(kWidth), float(kHeight)}, {0, float(kHeight)}};
   g.SetRenderTarget(nullptr);
-  g.DrawQuad(picture->sdlTexture(), SDL_FRect{0, 0, float(kWidth), float(kHeight)}, corners, Color::white());
+  g.DrawQuad(SdlTextureOf(*picture), SDL_FRect{0, 0, float(kWidth), float(kHeight)}, corners, Color::white());
   g.SyncNow();
   g.MarkFrameStale();
 }

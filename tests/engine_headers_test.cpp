@@ -3,7 +3,8 @@
 // outside an internal/ folder includes them or an internal header, so no
 // game file can reach them through the engine either. Internal headers are
 // the engine's own: no game file includes one, except the start-up code in
-// main.cpp, which opens the drawing device.
+// main.cpp, which opens the drawing device. Nor does a public header name a
+// platform or JSON type by a forward declaration.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -34,6 +35,19 @@ Includes Read(const fs::path& file) {
   return out;
 }
 
+// The first platform or JSON type named in code (comments and includes left out), or "".
+std::string NamedType(const fs::path& file) {
+  static const std::regex named(R"(\b(SDL_[A-Za-z0-9_]+|nlohmann::[A-Za-z0-9_]+))");
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    if (line.find("#include") != std::string::npos) continue;  // includes are checked above
+    const std::string code = line.substr(0, line.find("//"));
+    std::smatch m;
+    if (std::regex_search(code, m, named)) return m[1];
+  }
+  return "";
+}
+
 bool IsPlatform(const std::string& angled) {
   return angled.starts_with("SDL") || angled.starts_with("SDL2/");
 }
@@ -58,6 +72,8 @@ std::vector<std::string> PlatformLeaks(const fs::path& src) {
     const Includes inc = Read(entry.path());
     for (const std::string& a : inc.angled)
       if (IsPlatform(a) || IsJson(a)) found.push_back(rel + " includes <" + a + ">");
+    if (const std::string type = NamedType(entry.path()); !type.empty() && rel != "main.cpp")
+      found.push_back(rel + " names " + type);
     if (rel == "main.cpp") continue;  // start-up opens the device itself
     for (const std::string& q : inc.quoted)
       if (IsInternal(q)) found.push_back(rel + " includes the engine-internal " + q);
@@ -101,6 +117,8 @@ TEST_F(EngineHeadersFixtureTest, LeaksAreFoundInPublicHeadersAndGameFiles) {
   Write("core/data.cpp", "#include \"engine/render/internal/device.h\"\n");
   Write("photo/shot.cpp", "#include <SDL_image.h>\n#include \"engine/scene/node.h\"\n");
   Write("home/parse.cpp", "#include <nlohmann/json.hpp>\n");
+  Write("engine/render/texture.h", "#pragma once\n// drawn through an SDL_Texture\nstruct SDL_Texture;\n");
+  Write("engine/render/image.h", "#pragma once\n// uploaded as an SDL_Texture, named only here\n");
   Write("main.cpp", "#include \"engine/render/internal/device.h\"\n");
   const std::vector<std::string> leaks = PlatformLeaks(root);
   const std::set<std::string> got(leaks.begin(), leaks.end());
@@ -111,6 +129,7 @@ TEST_F(EngineHeadersFixtureTest, LeaksAreFoundInPublicHeadersAndGameFiles) {
       "core/data.cpp includes the engine-internal engine/render/internal/device.h",
       "photo/shot.cpp includes <SDL_image.h>",
       "home/parse.cpp includes <nlohmann/json.hpp>",
+      "engine/render/texture.h names SDL_Texture",
   };
   EXPECT_EQ(got, want) << Report(leaks);
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/platform/random.h"
+#include "engine/render/internal/device_texture.h"
 #include "engine/render/internal/graphics.h"
 #include "engine/render/internal/render_view.h"
 #include "engine/render/sprite.h"
@@ -229,7 +230,7 @@ void ParticleSystem::Draw(const RenderView& view) {
       size *= sizeOverLifetime.start + (sizeOverLifetime.end - sizeOverLifetime.start) * t;
     if (c.a <= 0 || size <= 0) continue;
     const Sprite* s = FrameSprite(p);
-    SDL_Texture* tex = s && s->texture ? s->texture->sdlTexture() : nullptr;
+    SDL_Texture* tex = s && s->texture ? SdlTextureOf(*s->texture) : nullptr;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1, aspect = 1;
     if (tex) {
       s->UvRect(u0, v0, u1, v1);

@@ -4,6 +4,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/internal/device_texture.h"
 #include "engine/render/internal/graphics.h"
 #include "engine/render/internal/render_view.h"
 #include "engine/render/render_texture.h"
@@ -115,7 +116,7 @@ void RenderPipeline::RenderCamera(Camera& cam) {
   Graphics& g = Graphics::Get();
   if (!g.ready()) return;
   SDL_Texture* target = nullptr;
-  if (cam.targetTexture && !(target = cam.targetTexture->sdlTexture())) return;
+  if (cam.targetTexture && !(target = SdlTextureOf(*cam.targetTexture))) return;
   SDL_Texture* previous = g.renderTarget();
   g.SetRenderTarget(target);
   const RenderView view = cam.View();

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/render/internal/device_texture.h"
 #include "engine/render/internal/graphics.h"
 #include "engine/render/internal/render_view.h"
+#include "engine/render/internal/sprite_geometry.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
@@ -69,15 +71,14 @@ Texture2D* SpriteMask::CoverageTexture() {
 
 void SpriteMask::DrawCoverage(const RenderView& view) {
   Texture2D* cov = CoverageTexture();
-  SDL_Texture* tex = cov ? cov->sdlTexture() : nullptr;
+  SDL_Texture* tex = cov ? SdlTextureOf(*cov) : nullptr;
   if (!tex) return;
   static std::vector<SDL_Vertex> verts;
   static std::vector<int> indices;
   verts.clear();
   indices.clear();
   const Matrix4 m = view.worldToPixel * node()->WorldMatrix();
-  SpriteRenderer::BuildGeometry(*sprite, m, sprite->size(), false, false, false, Color::white(), verts,
-                                indices);
+  BuildSpriteGeometry(*sprite, m, sprite->size(), false, false, false, Color::white(), verts, indices);
   Graphics::Get().DrawGeometry(tex, verts.data(), static_cast<int>(verts.size()), indices.data(),
                                static_cast<int>(indices.size()), BlendMode::Alpha);
 }

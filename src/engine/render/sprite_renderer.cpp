@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "engine/render/internal/device_texture.h"
 #include "engine/render/internal/graphics.h"
 #include "engine/render/internal/render_view.h"
+#include "engine/render/internal/sprite_geometry.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -115,9 +117,9 @@ void EmitGrid(int n, const float* xs, const float* ys, const float* us, const fl
 
 }  // namespace
 
-void SpriteRenderer::BuildGeometry(const Sprite& s, const Matrix4& localToPixel, Vector2 drawSize,
-                                   bool sliced, bool flipX, bool flipY, Color tint,
-                                   std::vector<SDL_Vertex>& verts, std::vector<int>& indices, bool tight) {
+void BuildSpriteGeometry(const Sprite& s, const Matrix4& localToPixel, Vector2 drawSize, bool sliced,
+                         bool flipX, bool flipY, Color tint, std::vector<SDL_Vertex>& verts,
+                         std::vector<int>& indices, bool tight) {
   float u0, v0, u1, v1;
   s.UvRect(u0, v0, u1, v1);
   const float x0 = -s.pivot.x * drawSize.x, y0 = -s.pivot.y * drawSize.y;
@@ -160,9 +162,9 @@ void SpriteRenderer::Draw(const RenderView& view) {
   // Transparent margins cost fill but add nothing, except to a multiply, where they darken.
   const bool tight = blendMode != BlendMode::Multiply && Graphics::Get().seamlessQuads();
   // Geometry first: its strips read the pixels, which the upload may free.
-  BuildGeometry(*sprite, m, drawnSize(), drawMode == SpriteDrawMode::Sliced, flipX, flipY, color, verts,
-                indices, tight);
-  SDL_Texture* tex = sprite->texture->sdlTexture();
+  BuildSpriteGeometry(*sprite, m, drawnSize(), drawMode == SpriteDrawMode::Sliced, flipX, flipY, color, verts,
+                      indices, tight);
+  SDL_Texture* tex = SdlTextureOf(*sprite->texture);
   if (!tex) return;
   Graphics::Get().DrawGeometryRaw(tex, verts.data(), static_cast<int>(verts.size()), indices.data(),
                                   static_cast<int>(indices.size()), DrawBlend(*sprite, color, blendMode));

@@ -12,8 +12,6 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 
-struct SDL_Vertex;
-
 namespace engine {
 
 enum class SpriteDrawMode { Simple, Sliced };
@@ -42,12 +40,6 @@ class SpriteRenderer : public Renderer {
   void Draw(const RenderView& view) override;
   /// An opaque picture (no tint alpha, plain blending, no mask) whose quad holds the whole viewport.
   bool CoversView(const RenderView& view) const override;
-
-  /// Appends the quad (or the 9 slices) of `s` as triangles in target pixels. `localToPixel` maps local
-  /// world units to pixels. `tight` draws only the sprite's OpaqueStrips (same pixels, less fill).
-  static void BuildGeometry(const Sprite& s, const Matrix4& localToPixel, Vector2 drawSize, bool sliced,
-                            bool flipX, bool flipY, Color tint, std::vector<SDL_Vertex>& verts,
-                            std::vector<int>& indices, bool tight = false);
 };
 
 }  // namespace engine

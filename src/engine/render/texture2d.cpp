@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/platform/debug_log.h"
+#include "engine/render/internal/device_texture.h"
 #include "engine/render/internal/graphics.h"
 #include "engine/render/jpeg_encoder.h"
 #include "engine/render/picture_decoder.h"
@@ -40,7 +41,7 @@ std::shared_ptr<Texture2D> Texture2D::FromRgba(int w, int h, std::vector<uint8_t
   return std::shared_ptr<Texture2D>(new Texture2D(w, h, std::move(rgbaTopRowFirst)));
 }
 
-std::shared_ptr<Texture2D> Texture2D::FromSurface(SDL_Surface* s) {
+std::shared_ptr<Texture2D> TextureFromSurface(SDL_Surface* s) {
   if (!s) {
     Debug::LogError("Texture: no surface to copy");
     return nullptr;
@@ -53,8 +54,9 @@ std::shared_ptr<Texture2D> Texture2D::FromSurface(SDL_Surface* s) {
   auto tex = std::make_shared<Texture2D>(rgba->w, rgba->h);
   SDL_LockSurface(rgba);
   const auto* src = static_cast<const uint8_t*>(rgba->pixels);
-  const size_t row = static_cast<size_t>(tex->_w) * 4;
-  for (int y = 0; y < tex->_h; ++y) std::memcpy(&tex->_pixels[y * row], src + y * rgba->pitch, row);
+  const size_t row = static_cast<size_t>(tex->width()) * 4;
+  std::vector<uint8_t>& pixels = tex->rawData();
+  for (int y = 0; y < tex->height(); ++y) std::memcpy(&pixels[y * row], src + y * rgba->pitch, row);
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
   return tex;
@@ -147,7 +149,7 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
     Debug::LogError("Texture: ReadPixels without a renderer");
     return;
   }
-  SDL_Texture* from = RenderTexture::active ? RenderTexture::active->sdlTexture() : nullptr;
+  SDL_Texture* from = RenderTexture::active ? SdlTextureOf(*RenderTexture::active) : nullptr;
   SDL_Texture* previous = g.renderTarget();
   g.SetRenderTarget(from);
   const SDL_Point size = g.TargetSize();
@@ -194,14 +196,15 @@ void Texture2D::Apply() {
   ++_version;
 }
 
-SDL_Texture* Texture2D::sdlTexture() {
+DeviceTexture* Texture2D::deviceTexture() {
   Graphics& g = Graphics::Get();
   if (!g.ready()) return nullptr;
-  if (_sdl && _sdlGeneration != g.generation()) _sdl = nullptr;  // freed with its renderer
-  if (!_sdl) {
+  if (_device && _sdlGeneration != g.generation()) _device = nullptr;  // freed with its renderer
+  if (!_device) {
     if (_failedGeneration == g.generation()) return nullptr;  // said so once for this renderer
-    _sdl = SDL_CreateTexture(g.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, _w, _h);
-    if (!_sdl) {
+    _device =
+        AsDevice(SDL_CreateTexture(g.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, _w, _h));
+    if (!_device) {
       _failedGeneration = g.generation();
       Debug::LogError("Texture: cannot create a " + std::to_string(_w) + "x" + std::to_string(_h) +
                       " SDL texture: " + SDL_GetError());
@@ -212,25 +215,25 @@ SDL_Texture* Texture2D::sdlTexture() {
   }
   if (_dirty) {
     g.Flush();  // queued draws may still use the old pixels
-    SDL_SetTextureScaleMode(_sdl,
+    SDL_SetTextureScaleMode(AsSdl(_device),
                             filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    SDL_UpdateTexture(_sdl, nullptr, Pixels().data(), _w * 4);
+    SDL_UpdateTexture(AsSdl(_device), nullptr, Pixels().data(), _w * 4);
     _dirty = false;
     if (!isReadable) {  // the driver keeps its own copy
       std::vector<uint8_t>().swap(_pixels);
       _cpuFreed = true;
     }
   }
-  return _sdl;
+  return _device;
 }
 
 void Texture2D::ReleaseSdl() {
   Graphics& g = Graphics::Get();
-  if (_sdl && g.ready() && _sdlGeneration == g.generation()) {
+  if (_device && g.ready() && _sdlGeneration == g.generation()) {
     g.Flush();
-    SDL_DestroyTexture(_sdl);
+    SDL_DestroyTexture(AsSdl(_device));
   }
-  _sdl = nullptr;
+  _device = nullptr;
 }
 
 std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {

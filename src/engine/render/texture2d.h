@@ -1,4 +1,4 @@
-// A texture: RGBA32 pixels on the CPU and an SDL texture uploaded on demand.
+// A texture: RGBA32 pixels on the CPU and a device texture uploaded on demand.
 // Pixel coordinates have their origin at the bottom-left (y up), like the
 // engines the game was designed against; the bytes are kept top row first,
 // the order SDL and the image codecs want.
@@ -11,10 +11,10 @@
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
 
-struct SDL_Surface;
-struct SDL_Texture;
-
 namespace engine {
+
+/// The drawing device's own texture: opaque outside the engine's device code.
+struct DeviceTexture;
 
 /// Sampling when a texture is drawn scaled.
 enum class FilterMode { Point, Bilinear };
@@ -23,14 +23,12 @@ class Texture2D {
  public:
   /// A transparent texture; sizes below 1 become 1.
   Texture2D(int w, int h);
-  /// Frees the SDL texture when its renderer is still there.
+  /// Frees the device texture when its renderer is still there.
   ~Texture2D();
   Texture2D(const Texture2D&) = delete;
   Texture2D& operator=(const Texture2D&) = delete;
 
-  /// Copies any SDL surface (converted to RGBA32); null and a log line when s is null or unconvertible.
-  static std::shared_ptr<Texture2D> FromSurface(SDL_Surface* s);
-  /// Loads a PNG (or any format SDL_image reads); null + log line when missing/bad.
+  /// Loads a PNG (or any other picture format the image codecs read); null + log line when missing/bad.
   static std::shared_ptr<Texture2D> LoadPng(const std::string& file);
   /// Decodes PNG or JPEG bytes; null + log line when they are not an image.
   static std::shared_ptr<Texture2D> LoadImage(const std::vector<uint8_t>& bytes);
@@ -71,8 +69,8 @@ class Texture2D {
   void ReadPixels(const Rect& source, int destX, int destY);
   /// Re-uploads the CPU pixels at the next draw (after SetPixel / SetPixels / ReadPixels).
   void Apply();
-  /// The SDL texture, uploaded lazily; null without a renderer. Owned by this texture.
-  SDL_Texture* sdlTexture();
+  /// The device texture, uploaded lazily; null without a renderer. Owned by this texture.
+  DeviceTexture* deviceTexture();
 
   /// JPEG bytes at `quality` (1-100), alpha dropped; empty and a log line on failure.
   std::vector<uint8_t> EncodeToJPG(int quality = 75) const;
@@ -99,7 +97,7 @@ class Texture2D {
   int _w, _h;
   mutable std::vector<uint8_t> _pixels;
   mutable bool _cpuFreed = false;
-  SDL_Texture* _sdl = nullptr;
+  DeviceTexture* _device = nullptr;
   unsigned _sdlGeneration = 0;
   unsigned _failedGeneration = ~0u;
   bool _dirty = true;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/internal/device_texture.h"
 #include "engine/render/internal/graphics.h"
 #include "engine/render/internal/render_view.h"
 #include "engine/render/sprite.h"
@@ -44,7 +45,7 @@ void TrailRenderer::Draw(const RenderView& view) {
     pts.push_back({node()->position(), 0});
   const size_t n = pts.size();
   if (n < 2 || time <= 0) return;
-  SDL_Texture* tex = sprite && sprite->texture ? sprite->texture->sdlTexture() : nullptr;
+  SDL_Texture* tex = sprite && sprite->texture ? SdlTextureOf(*sprite->texture) : nullptr;
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
   if (tex) sprite->UvRect(u0, v0, u1, v1);
   std::vector<SDL_FPoint> px(n);

@@ -6,6 +6,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/internal/device_texture.h"
 #include "engine/render/internal/graphics.h"
 #include "engine/render/internal/render_pipeline.h"
 #include "engine/render/internal/render_view.h"
@@ -52,7 +53,7 @@ void DrawQuad(const UiQuad& q, const Matrix4& toPixel, float groupAlpha) {
     g.FillQuad(corners, c);
     return;
   }
-  SDL_Texture* tex = q.texture->sdlTexture();
+  SDL_Texture* tex = SdlTextureOf(*q.texture);
   if (!tex) return;
   float tw = static_cast<float>(q.texture->width()), th = static_cast<float>(q.texture->height());
   if (IsBoxUv(q)) {
@@ -138,7 +139,7 @@ std::shared_ptr<Texture2D> CanvasRenderer::RenderToTexture(Node* root, int width
     delete scratch;
     scratch = new RenderTexture(w, h);
   }
-  SDL_Texture* target = scratch->sdlTexture();
+  SDL_Texture* target = SdlTextureOf(*scratch);
   if (!target) return nullptr;
   SDL_Texture* previous = g.renderTarget();
   g.SetRenderTarget(target);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/internal/device_texture.h"
 #include "engine/render/texture2d.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image_mesh.h"
@@ -169,7 +170,7 @@ void Text::PopulateMesh(std::vector<UiQuad>& out) {
     SDL_Surface* surf =
         TextLayout::Render(FontLibrary::Get().GetFont(key.font, key.pixelSize), block, alignX);
     if (surf) {
-      _texture = Texture2D::FromSurface(surf);
+      _texture = TextureFromSurface(surf);
       SDL_FreeSurface(surf);
       ++_renderCount;
     }

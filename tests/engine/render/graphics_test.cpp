@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/platform/screen.h"
+#include "engine/render/internal/device_texture.h"
 #include "engine/render/render_texture.h"
 #include "render_fixture.h"
 
@@ -39,7 +40,7 @@ TEST_F(RenderGraphicsTest, QuadsUseYDownCornersTintsAndClips) {
   g.Clear(Color::black());
   auto tex = SolidTexture(4, 4, Color::white());
   const Vector2 top[4] = {{0, 0}, {100, 0}, {100, 50}, {0, 50}};
-  g.DrawQuad(tex->sdlTexture(), SDL_FRect{0, 0, 4, 4}, top, Color(1, 0.5f, 0));
+  g.DrawQuad(SdlTextureOf(*tex), SDL_FRect{0, 0, 4, 4}, top, Color(1, 0.5f, 0));
   g.PushClip(SDL_Rect{100, 100, 50, 50});
   g.PushClip(SDL_Rect{120, 0, 200, 200});  // nested clips intersect
   const Vector2 all[4] = {{0, 0}, {200, 0}, {200, 200}, {0, 200}};
@@ -97,7 +98,7 @@ TEST(RenderGraphicsWithout, DrawingWithoutARendererDoesNothing) {
   RenderPipeline::Get().Render();
   EXPECT_EQ(Graphics::Get().ReadScreen(), nullptr);
   Texture2D t(2, 2);
-  EXPECT_EQ(t.sdlTexture(), nullptr);
+  EXPECT_EQ(SdlTextureOf(t), nullptr);
 }
 
 // Reads come back as RGBA bytes, top row first, whether from the screen or from a render texture.
@@ -112,7 +113,7 @@ TEST_F(RenderGraphicsTest, ReadBackGivesRgbaTopRowFirstOnEveryTarget) {
                             {32, 0, Color(0, 1, 0)},
                             {0, 16, Color(0, 0, 1)},
                             {32, 16, Color(1, 0.5f, 0.25f)}};
-  for (SDL_Texture* target : {static_cast<SDL_Texture*>(nullptr), rt.sdlTexture()}) {
+  for (SDL_Texture* target : {static_cast<SDL_Texture*>(nullptr), SdlTextureOf(rt)}) {
     SCOPED_TRACE(target ? "render texture" : "screen");
     g.SetRenderTarget(target);
     g.Clear(Color::black());

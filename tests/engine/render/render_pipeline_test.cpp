@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/render/internal/device_texture.h"
 #include "engine/render/internal/render_view.h"
+#include "engine/render/internal/sprite_geometry.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_mask.h"
@@ -246,9 +248,9 @@ TEST_F(RenderPipelineTest, DrawingOnlyTheOpaqueStripsGivesTheSamePixels) {
   RenderPipeline::Get().Render();
   std::vector<SDL_Vertex> verts;
   std::vector<int> indices;
-  SpriteRenderer::BuildGeometry(*sr->sprite, cam->View().worldToPixel * sr->node()->WorldMatrix(),
-                                sr->drawnSize(), false, false, false, kWhite, verts, indices, false);
-  Graphics::Get().DrawGeometry(tex->sdlTexture(), verts.data(), static_cast<int>(verts.size()),
+  BuildSpriteGeometry(*sr->sprite, cam->View().worldToPixel * sr->node()->WorldMatrix(), sr->drawnSize(),
+                      false, false, false, kWhite, verts, indices, false);
+  Graphics::Get().DrawGeometry(SdlTextureOf(*tex), verts.data(), static_cast<int>(verts.size()),
                                indices.data(), static_cast<int>(indices.size()));
   Graphics::Get().MarkFrameDrawn();
   auto full = Graphics::Get().ReadScreen();
@@ -274,7 +276,7 @@ TEST_F(RenderPipelineTest, HeadlessDrawsTheScreenOnlyWhenItIsRead) {
   offCam->cullingMask = 0;  // only its background
   offCam->targetTexture = std::make_shared<RenderTexture>(8, 8);
   auto readTexture = [&] {
-    g.SetRenderTarget(offCam->targetTexture->sdlTexture());
+    g.SetRenderTarget(SdlTextureOf(*offCam->targetTexture));
     auto px = g.ReadTargetPixels(SDL_Rect{0, 0, 1, 1});
     g.SetRenderTarget(nullptr);
     return px.empty() ? -1 : px[1];
