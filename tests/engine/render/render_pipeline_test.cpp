@@ -383,7 +383,7 @@ TEST_F(RenderPipelineTest, AnOpaquePictureCopiedLooksTheSameAsBlended) {
       sr->sprite = Sprite::Create(picture(opaque));
       ASSERT_EQ(sr->sprite->IsOpaque(), opaque);
       Shoot();
-      g.SetRenderTarget(toTexture ? cam->targetTexture->sdlTexture() : nullptr);
+      g.SetRenderTarget(toTexture ? SdlTextureOf(*cam->targetTexture) : nullptr);
       shots[opaque] = g.ReadTargetPixels(SDL_Rect{0, 0, kSize, kSize});
       g.SetRenderTarget(nullptr);
     }
