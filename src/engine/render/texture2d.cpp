@@ -29,7 +29,7 @@ Texture2D::Texture2D(int w, int h)
 Texture2D::Texture2D(int w, int h, std::vector<uint8_t> pixels) : _w(w), _h(h), _pixels(std::move(pixels)) {}
 
 Texture2D::~Texture2D() {
-  ReleaseSdl();
+  ReleaseDevice();
 }
 
 std::shared_ptr<Texture2D> Texture2D::FromRgba(int w, int h, std::vector<uint8_t> rgbaTopRowFirst) {
@@ -199,7 +199,7 @@ void Texture2D::Apply() {
 DeviceTexture* Texture2D::deviceTexture() {
   Graphics& g = Graphics::Get();
   if (!g.ready()) return nullptr;
-  if (_device && _sdlGeneration != g.generation()) _device = nullptr;  // freed with its renderer
+  if (_device && _deviceGeneration != g.generation()) _device = nullptr;  // freed with its renderer
   if (!_device) {
     if (_failedGeneration == g.generation()) return nullptr;  // said so once for this renderer
     _device =
@@ -210,7 +210,7 @@ DeviceTexture* Texture2D::deviceTexture() {
                       " SDL texture: " + SDL_GetError());
       return nullptr;
     }
-    _sdlGeneration = g.generation();
+    _deviceGeneration = g.generation();
     _dirty = true;
   }
   if (_dirty) {
@@ -227,9 +227,9 @@ DeviceTexture* Texture2D::deviceTexture() {
   return _device;
 }
 
-void Texture2D::ReleaseSdl() {
+void Texture2D::ReleaseDevice() {
   Graphics& g = Graphics::Get();
-  if (_device && g.ready() && _sdlGeneration == g.generation()) {
+  if (_device && g.ready() && _deviceGeneration == g.generation()) {
     g.Flush();
     SDL_DestroyTexture(AsSdl(_device));
   }

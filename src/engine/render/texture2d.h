@@ -90,7 +90,7 @@ class Texture2D {
 
   Texture2D(int w, int h, std::vector<uint8_t> pixels);
   size_t Offset(int x, int y) const { return (static_cast<size_t>(_h - 1 - y) * _w + x) * 4; }
-  void ReleaseSdl();
+  void ReleaseDevice();
   // The CPU pixels, reloaded from the file when they were freed after upload.
   std::vector<uint8_t>& Pixels() const;
 
@@ -98,7 +98,7 @@ class Texture2D {
   mutable std::vector<uint8_t> _pixels;
   mutable bool _cpuFreed = false;
   DeviceTexture* _device = nullptr;
-  unsigned _sdlGeneration = 0;
+  unsigned _deviceGeneration = 0;
   unsigned _failedGeneration = ~0u;
   bool _dirty = true;
   unsigned _version = 0;

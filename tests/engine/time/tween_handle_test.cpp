@@ -11,22 +11,15 @@
 #include "engine/time/node_tweens.h"
 #include "engine/time/tweens.h"
 #include "engine/time/virtual_tween.h"
-#include "engine_fixture.h"
+#include "tween_fixture.h"
 
 using namespace engine;
 
 namespace {
 
-class TweenHandleTest : public EngineTest {
+class TweenHandleTest : public TweenNodeTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    node = Node::Create("n");
-  }
-  void Seconds(float s) { Frames(static_cast<int>(std::lround(s * 60))); }
-  float X() const { return node->localPosition().x; }
   static int Held() { return TweenManager::Get().HeldCount(); }
-  Node* node = nullptr;
 };
 
 struct StaleCase {

@@ -11,23 +11,13 @@
 #include "engine/time/tweens.h"
 #include "engine/time/value_tweens.h"
 #include "engine/time/virtual_tween.h"
-#include "engine_fixture.h"
+#include "tween_fixture.h"
 
 using namespace engine;
 
 namespace {
 
-class TimeTweenTest : public EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    node = Node::Create("n");
-  }
-  /// Frames covering `s` seconds at 60 per second.
-  void Seconds(float s) { Frames(static_cast<int>(std::lround(s * 60))); }
-  float X() const { return node->localPosition().x; }
-  Node* node = nullptr;
-};
+using TimeTweenTest = TweenNodeTest;
 
 TEST_F(TimeTweenTest, DefaultEaseIsOutQuadAndTheTweenCompletesOnItsLastFrame) {
   int completed = 0;
