@@ -1,6 +1,7 @@
 #include "engine/render/internal/graphics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/input/input.h"
@@ -215,10 +216,53 @@ void Graphics::DrawGeometry(SDL_Texture* tex, const SDL_Vertex* vertices, int ve
   DrawGeometryRaw(tex, vertices, vertexCount, indices, indexCount, ToSdl(mode));
 }
 
+bool Graphics::OutsideClip(const SDL_Vertex* vertices, int vertexCount) const {
+  if (vertexCount <= 0) return true;
+  float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+  for (int i = 1; i < vertexCount; ++i) {
+    x0 = std::min(x0, vertices[i].position.x);
+    x1 = std::max(x1, vertices[i].position.x);
+    y0 = std::min(y0, vertices[i].position.y);
+    y1 = std::max(y1, vertices[i].position.y);
+  }
+  SDL_Rect area{0, 0, 0, 0};
+  if (_clips.empty()) {
+    const SDL_Point size = TargetSize();
+    area = {0, 0, size.x, size.y};
+  } else {
+    area = _clips.back();
+  }
+  // A pixel is drawn when its centre is inside a triangle, so geometry that only touches the area's edge
+  // draws nothing there.
+  return x1 <= static_cast<float>(area.x) || y1 <= static_cast<float>(area.y) ||
+         x0 >= static_cast<float>(area.x + area.w) || y0 >= static_cast<float>(area.y + area.h);
+}
+
+bool Graphics::TexelExact(const SDL_Vertex* vertices, int vertexCount, int texW, int texH) {
+  if (vertexCount <= 0 || texW <= 0 || texH <= 0) return false;
+  // Every vertex must sit on its texel corner moved by the same whole number of pixels. The tolerance is
+  // far below what moves a filtered sample: a few float steps at the screen's far edge.
+  constexpr float kTolerance = 1.f / 1024;
+  const float w = static_cast<float>(texW), h = static_cast<float>(texH);
+  const float dx = vertices[0].tex_coord.x * w - vertices[0].position.x;
+  const float dy = vertices[0].tex_coord.y * h - vertices[0].position.y;
+  if (std::fabs(dx - std::round(dx)) > kTolerance || std::fabs(dy - std::round(dy)) > kTolerance)
+    return false;
+  for (int i = 1; i < vertexCount; ++i) {
+    const SDL_Vertex& v = vertices[i];
+    if (std::fabs(v.tex_coord.x * w - v.position.x - dx) > kTolerance ||
+        std::fabs(v.tex_coord.y * h - v.position.y - dy) > kTolerance)
+      return false;
+  }
+  return true;
+}
+
 void Graphics::DrawGeometryRaw(SDL_Texture* tex, const SDL_Vertex* vertices, int vertexCount,
-                               const int* indices, int indexCount, SDL_BlendMode mode) {
+                               const int* indices, int indexCount, SDL_BlendMode mode, bool texelExact) {
   if (!_renderer) return;
-  _batch.Append(_renderer, tex, mode, vertices, vertexCount, indices, indexCount);
+  // Off-screen pictures (a scrolled list's far items) would still cost the driver a draw call each.
+  if (OutsideClip(vertices, vertexCount)) return;
+  _batch.Append(_renderer, tex, mode, texelExact && tex, vertices, vertexCount, indices, indexCount);
 }
 
 void Graphics::Flush() {

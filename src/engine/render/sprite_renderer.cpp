@@ -166,8 +166,13 @@ void SpriteRenderer::Draw(const RenderView& view) {
                       indices, tight);
   SDL_Texture* tex = SdlTextureOf(*sprite->texture);
   if (!tex) return;
-  Graphics::Get().DrawGeometryRaw(tex, verts.data(), static_cast<int>(verts.size()), indices.data(),
-                                  static_cast<int>(indices.size()), DrawBlend(*sprite, color, blendMode));
+  const int count = static_cast<int>(verts.size());
+  // A picture shown texel for texel (most of the salon's furniture) needs no filtering, which is most of
+  // the software rasteriser's work per pixel.
+  const bool exact =
+      Graphics::TexelExact(verts.data(), count, sprite->texture->width(), sprite->texture->height());
+  Graphics::Get().DrawGeometryRaw(tex, verts.data(), count, indices.data(), static_cast<int>(indices.size()),
+                                  DrawBlend(*sprite, color, blendMode), exact);
 }
 
 }  // namespace engine

@@ -134,3 +134,74 @@ TEST_F(RenderGraphicsTest, ReadBackGivesRgbaTopRowFirstOnEveryTarget) {
     }
   }
 }
+
+// Unfiltered sampling is only the same as filtered when each texel lands on one pixel.
+TEST(RenderGraphicsTexelExact, OnlyWholePixelMovesAtOneTexelPerPixel) {
+  struct Case {
+    const char* what;
+    float dx, dy, scale;
+    bool mirror, turn;
+    float u0, u1;  // the part of the 40 x 30 texture shown
+    bool exact;
+  };
+  const Case cases[] = {
+      {"moved by whole pixels", -30, 17, 1, false, false, 0, 1, true},
+      {"a float step off", 12.0004f, 5, 1, false, false, 0, 1, true},
+      {"part of the texture on its own texels", 7, 3, 1, false, false, 0.25f, 0.75f, true},
+      {"half a pixel off", 12.5f, 5, 1, false, false, 0, 1, false},
+      {"a hundredth off", 12, 5.01f, 1, false, false, 0, 1, false},
+      {"scaled", 12, 5, 1.5f, false, false, 0, 1, false},
+      {"mirrored", 12, 5, 1, true, false, 0, 1, false},
+      {"turned a quarter", 12, 5, 1, false, true, 0, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const float w = (c.u1 - c.u0) * 40 * c.scale, h = 30 * c.scale;
+    const SDL_FPoint corner[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    const SDL_FPoint uv[4] = {{c.u0, 0}, {c.u1, 0}, {c.u1, 1}, {c.u0, 1}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+      SDL_FPoint p = corner[i];
+      if (c.mirror) p.x = w - p.x;
+      if (c.turn) p = {h - p.y, p.x};
+      v[i] = {{p.x + c.dx + c.u0 * 40, p.y + c.dy}, {255, 255, 255, 255}, uv[i]};
+    }
+    EXPECT_EQ(Graphics::TexelExact(v, 4, 40, 30), c.exact);
+  }
+}
+
+// Geometry that cannot reach a pixel of the target or the clip costs no draw call; geometry reaching
+// into it by less than a pixel still draws.
+TEST_F(RenderGraphicsTest, GeometryOutsideTheTargetOrClipIsNotSent) {
+  Graphics& g = Graphics::Get();
+  struct Case {
+    const char* what;
+    float x0, x1;
+    bool clipped;  // drawn inside a clip of x 50..150
+    bool sent;
+  };
+  const Case cases[] = {
+      {"right of the target", 210, 260, false, false},
+      {"ends on the target's left edge", -50, 0, false, false},
+      {"reaches 0.6 px in", -50, 0.6f, false, true},
+      {"inside the target, right of the clip", 150, 190, true, false},
+      {"across the clip's edge", 140, 190, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g.Clear(Color::black());
+    if (c.clipped) g.PushClip(SDL_Rect{50, 0, 100, kSize});
+    const long before = g.drawCalls();
+    const Vector2 corners[4] = {{c.x0, 10}, {c.x1, 10}, {c.x1, 60}, {c.x0, 60}};
+    g.FillQuad(corners, Color(0, 1, 0));
+    g.Flush();
+    EXPECT_EQ(g.drawCalls() - before, c.sent ? 1 : 0);
+    if (c.clipped) g.PopClip();
+    if (c.x0 < 0 && c.sent) {
+      g.MarkFrameDrawn();
+      auto shot = g.ReadScreen();
+      ASSERT_TRUE(shot);
+      EXPECT_COLOR_NEAR(shot->GetPixel(0, kSize - 1 - 30), Color(0, 1, 0), 0) << "its one column shows";
+    }
+  }
+}

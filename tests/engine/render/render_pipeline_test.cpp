@@ -401,3 +401,44 @@ TEST_F(RenderPipelineTest, AnOpaquePictureCopiedLooksTheSameAsBlended) {
     Node::FlushDestroyed();
   }
 }
+
+// A picture shown one texel per pixel is sampled without filtering; it must look the same as filtered,
+// and the same texture shown scaled in the same frame must still be filtered.
+TEST_F(RenderPipelineTest, APictureShownTexelForTexelLooksTheSameUnfiltered) {
+  Graphics& g = Graphics::Get();
+  auto picture = [] {
+    auto tex = std::make_shared<Texture2D>(60, 40);
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 60; ++x)
+        tex->SetPixel(x, y, Color(x / 59.f, y / 39.f, (x * 7 + y * 13) % 17 / 16.f, ((x + y) % 5 + 1) / 5.f));
+    tex->Apply();
+    return tex;
+  };
+  Camera* cam = MakeCamera(kBackground);
+  SpriteRenderer* exact = MakeSprite("exact", kWhite, {-0.37f, 0.21f, 0});  // corners on whole pixels
+  SpriteRenderer* scaled = MakeSprite("scaled", kWhite, {0.3f, -0.4f, 0});
+  scaled->node()->SetLocalScale({1.37f, 1.21f, 1});
+  auto shared = picture();
+  for (SpriteRenderer* sr : {exact, scaled}) sr->sprite = Sprite::Create(shared, {}, {0.5f, 0.5f});
+  auto shot = Shoot();
+  // The same triangles drawn by hand, filtered, from a fresh texture that was never sampled unfiltered.
+  for (SpriteRenderer* sr : {exact, scaled}) sr->SetEnabled(false);
+  RenderPipeline::Get().Render();
+  auto fresh = picture();
+  for (SpriteRenderer* sr : {exact, scaled}) {
+    std::vector<SDL_Vertex> verts;
+    std::vector<int> indices;
+    BuildSpriteGeometry(*sr->sprite, cam->View().worldToPixel * sr->node()->WorldMatrix(), sr->drawnSize(),
+                        false, false, false, kWhite, verts, indices, true);
+    EXPECT_EQ(Graphics::TexelExact(verts.data(), static_cast<int>(verts.size()), 60, 40), sr == exact);
+    g.DrawGeometry(SdlTextureOf(*fresh), verts.data(), static_cast<int>(verts.size()), indices.data(),
+                   static_cast<int>(indices.size()));
+  }
+  g.MarkFrameDrawn();
+  auto reference = g.ReadScreen();
+  ASSERT_TRUE(shot && reference);
+  size_t differ = 0;
+  for (size_t i = 0; i < shot->rawData().size(); ++i) differ += shot->rawData()[i] != reference->rawData()[i];
+  EXPECT_EQ(differ, 0u);
+  EXPECT_NE(shot->GetPixel(100 - 37, 100 + 21), kBackground) << "the exact picture is there at all";
+}

@@ -1,6 +1,7 @@
-// Collects triangles that share a texture and a blend mode so that many
-// small sprites become one SDL_RenderGeometry call. Anything that changes
-// state (texture, blend, clip, target, read-back) flushes first.
+// Collects triangles that share a texture, a blend mode and a sampling so
+// that many small sprites become one SDL_RenderGeometry call. Anything that
+// changes state (texture, blend, sampling, clip, target, read-back) flushes
+// first.
 #pragma once
 #include <SDL.h>
 
@@ -10,9 +11,11 @@ namespace engine {
 
 class GeometryBatch {
  public:
-  /// Queues triangles; flushes first when the texture or blend mode differs from the queued ones.
-  void Append(SDL_Renderer* renderer, SDL_Texture* tex, SDL_BlendMode mode, const SDL_Vertex* vertices,
-              int vertexCount, const int* indices, int indexCount);
+  /// Queues triangles; flushes first when the texture, blend mode or sampling differs from the queued ones.
+  /// `nearest`: the triangles map texels onto pixels one to one, so they are sampled without filtering
+  /// (the same pixels, less work); the texture's own sampling is put back after the draw.
+  void Append(SDL_Renderer* renderer, SDL_Texture* tex, SDL_BlendMode mode, bool nearest,
+              const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
   /// Draws what is queued and empties the queue.
   void Flush(SDL_Renderer* renderer);
   /// Forgets what is queued without drawing (the renderer went away).
@@ -25,6 +28,7 @@ class GeometryBatch {
   std::vector<int> _indices;
   SDL_Texture* _texture = nullptr;
   SDL_BlendMode _mode = SDL_BLENDMODE_BLEND;
+  bool _nearest = false;
   long _drawCalls = 0;
 };
 

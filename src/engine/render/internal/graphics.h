@@ -75,9 +75,13 @@ class Graphics {
   /// Triangles in output pixels (y down) with uvs in [0, 1]; tex may be null (vertex colours only).
   void DrawGeometry(SDL_Texture* tex, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                     int indexCount, BlendMode mode = BlendMode::Alpha);
-  /// Same with a raw SDL blend mode (custom modes are used by the mask pass).
+  /// Same with a raw SDL blend mode (custom modes are used by the mask pass). `texelExact`: the caller
+  /// knows the triangles put each texel on one pixel (TexelExact), so they are sampled without filtering.
   void DrawGeometryRaw(SDL_Texture* tex, const SDL_Vertex* vertices, int vertexCount, const int* indices,
-                       int indexCount, SDL_BlendMode mode);
+                       int indexCount, SDL_BlendMode mode, bool texelExact = false);
+  /// True when the vertices place a `texW` x `texH` texture one texel per pixel, moved by whole pixels
+  /// and neither scaled, turned nor mirrored: filtered sampling then gives each texel exactly.
+  static bool TexelExact(const SDL_Vertex* vertices, int vertexCount, int texW, int texH);
   /// Clip rectangle in output pixels (y down); PopClip restores. Used by masks / scroll views.
   void PushClip(const SDL_Rect& r);
   /// Drops the innermost clip (a log line when there is none).
@@ -117,6 +121,9 @@ class Graphics {
   /// Frames shown without a read in between before Present waits for the driver.
   static constexpr int kFramesBetweenSyncs = 3;
 
+  /// Draw calls sent to the device so far (benchmarks and tests).
+  long drawCalls() const { return _batch.drawCalls(); }
+
   /// Maps our blend modes to SDL's.
   static SDL_BlendMode ToSdl(BlendMode mode);
 
@@ -124,6 +131,7 @@ class Graphics {
   bool CreateRenderer(const GraphicsConfig& cfg);
   void RefreshOutputSize();
   void ApplyClip();
+  bool OutsideClip(const SDL_Vertex* vertices, int vertexCount) const;
 
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
