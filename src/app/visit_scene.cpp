@@ -1,5 +1,7 @@
 #include "app/visit_scene.h"
 
+#include <algorithm>
+
 #include "app/character_table_chair_holder.h"
 #include "app/game_manager.h"
 #include "app/ui_controller.h"
@@ -50,11 +52,11 @@ constexpr float kTableY = -4.2f;
 // The finger's trigger box (world units).
 constexpr float kFingerSize = 0.3f;
 
-SpriteRenderer* MakeSprite(const char* name, Node* parent, const char* path, const char* layer,
-                           int order = 0) {
+SpriteRenderer* MakeSprite(const char* name, Node* parent, const char* path, const char* layer, int order = 0,
+                           bool decodeAtFirstDraw = false) {
   Node* n = Node::Create(name, parent);
   auto* sr = n->AddComponent<SpriteRenderer>();
-  sr->sprite = Resources::Load<engine::Sprite>(path);
+  sr->sprite = decodeAtFirstDraw ? Resources::LoadSpriteLater(path) : Resources::Load<engine::Sprite>(path);
   sr->sortingLayerName = layer;
   sr->sortingOrder = order;
   return sr;
@@ -70,10 +72,31 @@ Node* BuildFinger(Node* root) {
   return n;
 }
 
+SpriteRenderer* RendererOf(Node* n) {
+  return n ? n->GetComponent<SpriteRenderer>() : nullptr;
+}
+
+// The pictures only a visit shows, the wall first: the photo room's picture at its first show (the backdrop
+// in use replaces the authored one), the backdrop every customer starts with and, when `authored`, the
+// photo room's picture of now.
+std::vector<Texture2D*> VisitOnlyTextures(GameController* gc, bool authored) {
+  std::vector<std::shared_ptr<Sprite>> sprites;
+  if (SpriteRenderer* wall = RendererOf(gc->BG)) sprites.push_back(wall->sprite);
+  if (auto* room = gc->photoRoom ? gc->photoRoom->GetComponent<BackgroundPhotoRoom>() : nullptr)
+    sprites.push_back(room->SpriteInUse());
+  sprites.push_back(BackgroundCaptureController::FirstBackdrop());
+  if (SpriteRenderer* room = RendererOf(gc->photoRoom); authored && room) sprites.push_back(room->sprite);
+  std::vector<Texture2D*> out;
+  for (const auto& s : sprites)
+    if (s && s->texture && std::find(out.begin(), out.end(), s->texture.get()) == out.end())
+      out.push_back(s->texture.get());
+  return out;
+}
+
 }  // namespace
 
 std::vector<std::string> VisitSalonPictures() {
-  return {kSalonWall, kPhotoRoom, kChair, kTable};
+  return {kChair, kTable};
 }
 
 void BuildVisitSalon(Node* root, GameManager* gm) {
@@ -83,11 +106,12 @@ void BuildVisitSalon(Node* root, GameManager* gm) {
   gc->photoBackgroundTemplate = BackgroundCaptureController::RegisterTemplate();
   gc->dataManager = gm->DataManager;
   gc->_offsetX = GameManager::IsDeviceTablet() ? -8.5f : -10.5f;
-  SpriteRenderer* wall = MakeSprite("BG", root, kSalonWall, "Background", -10);
+  // the wall and the photo room are big and hidden under the home screen: decoded when a visit begins
+  SpriteRenderer* wall = MakeSprite("BG", root, kSalonWall, "Background", -10, true);
   gc->BG = wall->node();
   wall->node()->AddComponent<BackgroundGameplay>();
   gc->ResetBGToFirstPage();
-  SpriteRenderer* room = MakeSprite("PhotoRoom", root, kPhotoRoom, "Background", 5);
+  SpriteRenderer* room = MakeSprite("PhotoRoom", root, kPhotoRoom, "Background", 5, true);
   room->node()->AddComponent<BackgroundPhotoRoom>();
   room->node()->SetActive(false);
   gc->photoRoom = room->node();
@@ -166,6 +190,9 @@ void BuildVisitScreen(Node* screen, GameManager* gm, UIController* ui) {
     home->InitHomeItem();
     home->CheckShowDaily(0.5f);
     if (gm->blurBackground) gm->blurBackground->SetActive(true);
+    // the home screen covers the salon: its pictures wait in their files for the next visit
+    if (GameController* gc = gm->gameController)
+      for (Texture2D* t : VisitOnlyTextures(gc, true)) t->ReleaseToFile();
   };
   h.hideBlurBackground = [gm] {
     if (gm->blurBackground) gm->blurBackground->SetActive(false);
@@ -199,6 +226,15 @@ void BuildVisitScreen(Node* screen, GameManager* gm, UIController* ui) {
   h.pickerMade = [tut = Ref<TutorialController>(tut)](PageSwiper* picker) {
     if (auto* t = tut.Get()) t->Connect(picker);
   };
-  gm->visit.beginVisit = [gameplay](int id, bool fromRight) { gameplay->StartVisit(id, fromRight); };
+  gm->visit.prepareVisit = [gm] {
+    // decoded on the workers while the customer walks in: the first frame and the photo only upload them
+    if (GameController* gc = gm->gameController)
+      for (Texture2D* t : VisitOnlyTextures(gc, false)) t->Prefetch();
+  };
+  gm->visit.beginVisit = [gm, gameplay](int id, bool fromRight) {
+    // a visit that did not come through the home screen's tap has not started its decodes yet
+    if (gm->visit.prepareVisit) gm->visit.prepareVisit();
+    gameplay->StartVisit(id, fromRight);
+  };
   gm->visit.offerHalloween = [gameplay] { gameplay->ShowPopupHalloween(); };
 }

@@ -57,7 +57,23 @@ void DecorPiece::ShowItem(int id) {
   if (!sr) return;
   const int shown = ConfigDataManager::Instance().For(Category()).ShownId(id);
   if (shown < 0) return;  // an empty catalogue leaves the authored picture
-  sr->sprite = Resources::Load<Sprite>(DecorShop::SceneSprite(Category(), shown));
+  sr->sprite = LoadItem(DecorShop::SceneSprite(Category(), shown));
+}
+
+std::shared_ptr<Sprite> DecorPiece::SpriteInUse() {
+  const int id = DecorShop::RecordFor(DataManager::Get(), Category()).CurrentUseId;
+  const int shown = ConfigDataManager::Instance().For(Category()).ShownId(id);
+  if (shown >= 0) return LoadItem(DecorShop::SceneSprite(Category(), shown));
+  SpriteRenderer* sr = Renderer();
+  return sr ? sr->sprite : nullptr;
+}
+
+std::shared_ptr<Sprite> DecorPiece::LoadItem(const std::string& path) {
+  return Resources::Load<Sprite>(path);
+}
+
+std::shared_ptr<Sprite> BackgroundPhotoRoom::LoadItem(const std::string& path) {
+  return Resources::LoadSpriteLater(path);
 }
 
 void DecorPiece::OnChange(int id) {

@@ -3,6 +3,9 @@
 // category's change message and, when it becomes active, shows the item in
 // use from the ownership record.
 #pragma once
+#include <memory>
+#include <string>
+
 #include "core/enums.h"
 #include "engine/bus/disposables.h"
 #include "engine/math/vector.h"
@@ -12,6 +15,7 @@
 namespace engine {
 class Node;
 class SpriteRenderer;
+struct Sprite;
 }  // namespace engine
 class DataManager;
 
@@ -22,9 +26,13 @@ class DecorPiece : public engine::Component {
   void OnDisable() override;
   /// Shows the item's sprite; an id missing from the catalogue shows the first row.
   void ShowItem(int id);
+  /// The picture the item in use shows once the piece is enabled (the authored one for an empty catalogue).
+  std::shared_ptr<engine::Sprite> SpriteInUse();
 
  protected:
   virtual DecorIndex Category() const = 0;
+  /// An item's picture by resource path (decoded now unless a piece says otherwise).
+  virtual std::shared_ptr<engine::Sprite> LoadItem(const std::string& path);
   /// The change effect (none by default).
   virtual void PlayEffect() {}
   void OnChange(int id);
@@ -61,6 +69,8 @@ class BackgroundPhotoRoom : public DecorPiece {
 
  protected:
   DecorIndex Category() const override { return DecorIndex::BG; }
+  // a full-screen backdrop seen only at the photo: decoded at its first draw
+  std::shared_ptr<engine::Sprite> LoadItem(const std::string& path) override;
 };
 
 /// The salon wall: its picture is not decoration, it only sparkles on a background change and slides up

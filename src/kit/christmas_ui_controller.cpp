@@ -189,7 +189,11 @@ void ChristmasUIController::ChangeBgTo(SpriteRenderer* sr, Configs::ThemeType th
     for (int t = 0; t < 4; ++t) {
       if (!ShowsPath(sr->sprite, g.themes[t])) continue;
       if (t == x) return;
-      if (auto target = Resources::Load<Sprite>(g.themes[x])) sr->sprite = target;
+      // full-screen pictures: one hidden now (the salon under the home screen) is decoded when first drawn
+      if (auto target = Resources::LoadSpriteLater(g.themes[x])) {
+        sr->sprite = target;
+        if (sr->node()->activeInHierarchy() && target->texture) target->texture->Prefetch();
+      }
       return;
     }
 }

@@ -10,6 +10,9 @@ struct VisitHooks {
   /// gameplay screen activated, initialised and animated in, the picker on page 1, and the customer swaying
   /// in from the right (`fromRight`) or the left.
   std::function<void(int id, bool fromRight)> beginVisit;
+  /// Starts decoding the pictures a visit shows that are not kept while the home screen is up (the salon
+  /// wall, the photo room), so they are ready when it begins; empty until the salon is in the game.
+  std::function<void()> prepareVisit;
   /// Offers the Halloween theme once a visit from the roster is under way (its own conditions apply).
   std::function<void()> offerHalloween;
 

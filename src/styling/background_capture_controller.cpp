@@ -51,7 +51,7 @@ Node* BuildBackdrop(Node* parent) {
   c->_background = Node::Create("Background", root);
   Node* picture = Node::Create("Picture", c->_background);
   auto* sr = picture->AddComponent<SpriteRenderer>();
-  sr->sprite = Resources::Load<Sprite>(kFirstBackdrop);
+  sr->sprite = BackgroundCaptureController::FirstBackdrop();
   sr->sortingLayerName = kLayer;
   sr->sortingOrder = kBackdropOrder;
   sr->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
@@ -61,6 +61,10 @@ Node* BuildBackdrop(Node* parent) {
 }
 
 }  // namespace
+
+std::shared_ptr<Sprite> BackgroundCaptureController::FirstBackdrop() {
+  return Resources::LoadSpriteLater(kFirstBackdrop);
+}
 
 std::shared_ptr<Prefab> BackgroundCaptureController::RegisterTemplate() {
   if (auto p = PrefabRegistry::Get().Find(kTemplatePath)) return p;

@@ -27,6 +27,8 @@ class BackgroundCaptureController : public engine::Component {
   engine::Vector3 _startPos{0, 13.63f, 0};
   engine::Vector3 _endPos{0, 0, 0};
 
+  /// The backdrop every customer starts with; its pixels are decoded at its first draw, at the photo.
+  static std::shared_ptr<engine::Sprite> FirstBackdrop();
   /// Registers the backdrop template once and returns it.
   static std::shared_ptr<engine::Prefab> RegisterTemplate();
   /// The backdrop spawned under a customer (her `bgCapture`), or null.

@@ -8,11 +8,14 @@
 #include "core/data_manager.h"
 #include "decor/decor_layer_controller.h"
 #include "engine/input/input_feed.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "gameplay/gameplay_ui_controller.h"
 #include "home/home_ui_controller.h"
 #include "picker/page_swiper.h"
+#include "styling/background_capture_controller.h"
 #include "styling/char_controller.h"
 #include "styling/face_controller.h"
 #include "styling/game_controller.h"
@@ -143,6 +146,39 @@ TEST_F(VisitFlowTest, ABareHandPullsAFaceButShowsNoReplay) {
   Frames(2);
   EXPECT_TRUE(ui->_btnReplayV1->node()->activeSelf());
   EXPECT_TRUE(gc->itemUsed[4]);
+}
+
+// The salon wall, the photo room and the first backdrop hold no pixels while the home screen is up: a visit
+// decodes them as their files are, and the way home lets them go again.
+TEST_F(VisitFlowTest, TheSalonsBigPicturesAreHeldOnlyDuringAVisit) {
+  SkipLessons();
+  ASSERT_TRUE(BootToHome());
+  gc = gm()->gameController;
+  ASSERT_TRUE(gc && gc->BG && gc->photoRoom);
+  const auto pictures = [&] {
+    return std::vector<std::shared_ptr<Sprite>>{gc->BG->GetComponent<SpriteRenderer>()->sprite,
+                                                gc->photoRoom->GetComponent<SpriteRenderer>()->sprite,
+                                                BackgroundCaptureController::FirstBackdrop()};
+  };
+  for (const auto& s : pictures()) {
+    ASSERT_TRUE(s && s->texture);
+    EXPECT_TRUE(s->texture->pixelsDeferred()) << s->texture->name;
+  }
+  home()->StartVisit(2, true);
+  Run(2);
+  ui = gm()->gamePlayUI;
+  ASSERT_TRUE(ui && PageSwiper::Instance);
+  PageSwiper::Instance->HandleTakePicture();  // the photo: the room and the backdrop behind the customer
+  Run(1.5f);
+  ASSERT_TRUE(gc->photoRoom->activeSelf());
+  for (const auto& s : pictures()) {
+    SCOPED_TRACE(s->texture->name);
+    const DecodedPicture file = PictureDecoder::DecodeNow(s->texture->name);
+    ASSERT_TRUE(file.ok());
+    EXPECT_EQ(s->texture->rawData(), file.rgba);
+  }
+  ui->BackHomeFunc();
+  for (const auto& s : pictures()) EXPECT_TRUE(s->texture->pixelsDeferred()) << s->texture->name;
 }
 
 TEST_F(VisitFlowTest, HomeEmptiesTheChair) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/debug_log.h"
 #include "engine/platform/internal/json_parse.h"
+#include "engine/render/picture_header.h"
 #include "engine/storage/file_read.h"
 
 namespace engine {
@@ -124,6 +126,23 @@ std::shared_ptr<Sprite> Sprite::FromPicture(const std::string& pngPath, DecodedP
     s->pixelsPerUnit *= k;
     s->border = {s->border.left * k, s->border.bottom * k, s->border.right * k, s->border.top * k};
   }
+  return s;
+}
+
+std::shared_ptr<Sprite> Sprite::LoadFromFileLater(const std::string& pngPath) {
+  // a PNG names its size in its first 33 bytes; a JPEG may need to skip a little metadata first
+  constexpr std::streamsize kHeadBytes = 64 * 1024;
+  std::vector<uint8_t> head(static_cast<size_t>(kHeadBytes));
+  std::ifstream in(pngPath, std::ios::binary);
+  in.read(reinterpret_cast<char*>(head.data()), kHeadBytes);
+  const auto got = static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0));
+  const std::optional<PictureSize> size = ReadPictureSize(head.data(), got);
+  if (!size || size->width > kPictureMaxSide || size->height > kPictureMaxSide) return LoadFromFile(pngPath);
+  auto tex = Texture2D::FromFileLater(pngPath, size->width, size->height);
+  if (!tex) return LoadFromFile(pngPath);
+  tex->isReadable = false;
+  auto s = Create(tex, {}, {0.5f, 0.5f}, 100, {}, std::filesystem::path(pngPath).stem().string());
+  ApplySidecar(*s, SidecarPath(pngPath));
   return s;
 }
 

@@ -50,6 +50,9 @@ struct Sprite {
   /// one. Pixels a reshape resized keep the sidecar's sizes: pixels per unit and border follow
   /// `picture.scale`.
   static std::shared_ptr<Sprite> FromPicture(const std::string& pngPath, DecodedPicture picture);
+  /// As LoadFromFile, with the size taken from the file's header and the pixels decoded only when the
+  /// sprite is first drawn or read (Texture2D::FromFileLater); a header it cannot read decodes now.
+  static std::shared_ptr<Sprite> LoadFromFileLater(const std::string& pngPath);
 
   /// Size in world units (rect / pixels per unit).
   Vector2 size() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }

@@ -41,6 +41,49 @@ std::shared_ptr<Texture2D> Texture2D::FromRgba(int w, int h, std::vector<uint8_t
   return std::shared_ptr<Texture2D>(new Texture2D(w, h, std::move(rgbaTopRowFirst)));
 }
 
+std::shared_ptr<Texture2D> Texture2D::FromFileLater(const std::string& file, int w, int h) {
+  if (w <= 0 || h <= 0) {
+    Debug::LogError("Texture: " + file + " cannot be a " + std::to_string(w) + "x" + std::to_string(h) +
+                    " picture");
+    return nullptr;
+  }
+  std::shared_ptr<Texture2D> tex(new Texture2D(w, h, {}));
+  tex->name = file;
+  tex->_file = file;
+  tex->_deferred = true;
+  return tex;
+}
+
+void Texture2D::Prefetch() {
+  if (_deferred && !_prefetch) _prefetch = PictureDecoder::DecodeForOne(_file);
+}
+
+bool Texture2D::ReleaseToFile() {
+  if (_file.empty() || isReadable || _version != 0) return false;
+  _prefetch.reset();  // a decode still running finishes into nothing
+  if (_deferred) return true;
+  ReleaseDevice();
+  std::vector<uint8_t>().swap(_pixels);
+  _cpuFreed = false;
+  _deferred = true;
+  _dirty = true;
+  return true;
+}
+
+void Texture2D::TakeDeferred() const {
+  DecodedPicture pic = _prefetch ? PictureDecoder::Await(*_prefetch) : PictureDecoder::DecodeNow(_file);
+  _prefetch.reset();
+  _deferred = false;
+  if (pic.ok() && pic.width == _w && pic.height == _h) {
+    _pixels = std::move(pic.rgba);
+    return;
+  }
+  Debug::LogError(pic.ok() ? "Texture: " + _file + " is no longer " + std::to_string(_w) + "x" +
+                                 std::to_string(_h) + "; its pixels read as transparent"
+                           : pic.error + "; its pixels read as transparent");
+  _pixels.assign(static_cast<size_t>(_w) * _h * 4, 0);
+}
+
 std::shared_ptr<Texture2D> TextureFromSurface(SDL_Surface* s) {
   if (!s) {
     Debug::LogError("Texture: no surface to copy");
@@ -87,6 +130,7 @@ std::shared_ptr<Texture2D> Texture2D::Decode(const std::vector<uint8_t>& bytes, 
 }
 
 std::vector<uint8_t>& Texture2D::Pixels() const {
+  if (_deferred) TakeDeferred();
   if (!_cpuFreed) return _pixels;
   _cpuFreed = false;
   Debug::LogWarning("Texture: " + name +

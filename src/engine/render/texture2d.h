@@ -4,12 +4,15 @@
 // the order SDL and the image codecs want.
 #pragma once
 #include <cstdint>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
+#include "engine/render/picture_decoder.h"
 
 namespace engine {
 
@@ -34,6 +37,10 @@ class Texture2D {
   static std::shared_ptr<Texture2D> LoadImage(const std::vector<uint8_t>& bytes);
   /// Adopts RGBA32 bytes, top row first (camera frames, read-backs); null + log line when the size is wrong.
   static std::shared_ptr<Texture2D> FromRgba(int w, int h, std::vector<uint8_t> rgbaTopRowFirst);
+  /// A w x h texture whose pixels are decoded from `file` only when first drawn or read, so a picture of a
+  /// screen not shown yet takes no memory. Prefetch starts that decode early on the decoder's workers. A
+  /// file that no longer decodes to that size reads as transparent, with a log line.
+  static std::shared_ptr<Texture2D> FromFileLater(const std::string& file, int w, int h);
 
   /// Width in pixels.
   int width() const { return _w; }
@@ -53,8 +60,15 @@ class Texture2D {
   /// False: the CPU copy of the pixels is freed once they are uploaded (pictures loaded from files that
   /// nothing reads). A pixel access afterwards reloads the file, with a warning. Set before the first draw.
   bool isReadable = true;
-  /// True while the CPU copy of the pixels is held.
+  /// True while the pixels can be read without reloading them (held, or still to come from their file).
   bool hasCpuPixels() const { return !_cpuFreed; }
+  /// True while the pixels are neither held nor uploaded: the first draw or read takes them from the file.
+  bool pixelsDeferred() const { return _deferred; }
+  /// Starts decoding deferred pixels on the decoder's workers, so their first use only waits for the rest.
+  void Prefetch();
+  /// A picture from a file that nothing changed or reads: lets its pixels, a prefetch and the device texture
+  /// go, so the next draw decodes the file again. False, and nothing freed, for any other texture.
+  bool ReleaseToFile();
 
   /// Pixel at (x, y), y from the BOTTOM row; clear colour outside the texture.
   Color GetPixel(int x, int y) const;
@@ -93,10 +107,16 @@ class Texture2D {
   void ReleaseDevice();
   // The CPU pixels, reloaded from the file when they were freed after upload.
   std::vector<uint8_t>& Pixels() const;
+  // Takes deferred pixels from their decode (waiting for a prefetch) or the file.
+  void TakeDeferred() const;
 
   int _w, _h;
   mutable std::vector<uint8_t> _pixels;
   mutable bool _cpuFreed = false;
+  // the file of a picture that can be decoded again (FromFileLater); empty otherwise
+  std::string _file;
+  mutable bool _deferred = false;
+  mutable std::optional<std::future<DecodedPicture>> _prefetch;
   DeviceTexture* _device = nullptr;
   unsigned _deviceGeneration = 0;
   unsigned _failedGeneration = ~0u;

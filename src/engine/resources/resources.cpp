@@ -100,10 +100,11 @@ std::shared_ptr<AudioClip> Resources::Load<AudioClip>(const std::string& path) {
   });
 }
 
-template <>
-std::shared_ptr<Sprite> Resources::Load<Sprite>(const std::string& path) {
+namespace {
+
+std::shared_ptr<Sprite> LoadSprite(const std::string& path, bool later) {
   return ResourceCache::Get<Sprite>(path, [&]() -> std::shared_ptr<Sprite> {
-    auto file = Resolve(path, {".png"});
+    auto file = Resources::Resolve(path, {".png"});
     if (!file) {
       Debug::LogWarning("Resource not found: " + path);
       return nullptr;
@@ -114,12 +115,23 @@ std::shared_ptr<Sprite> Resources::Load<Sprite>(const std::string& path) {
       sprite = Sprite::FromPicture(*file, PictureDecoder::Await(pre->second));
       Preloads().erase(pre);
     } else {
-      sprite = Sprite::LoadFromFile(*file);
+      sprite = later ? Sprite::LoadFromFileLater(*file) : Sprite::LoadFromFile(*file);
     }
     // The hair model reads its pictures' alpha for its colliders and cuts.
     if (sprite && path.rfind("Hair/", 0) == 0) sprite->texture->isReadable = true;
     return sprite;
   });
+}
+
+}  // namespace
+
+template <>
+std::shared_ptr<Sprite> Resources::Load<Sprite>(const std::string& path) {
+  return LoadSprite(path, false);
+}
+
+std::shared_ptr<Sprite> Resources::LoadSpriteLater(const std::string& path) {
+  return LoadSprite(path, true);
 }
 
 template <>

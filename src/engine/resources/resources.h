@@ -24,6 +24,10 @@ class Resources {
   /// Loads T by resource path; null and a log line when there is none.
   template <class T>
   static std::shared_ptr<T> Load(const std::string& path);
+  /// As Load<Sprite>, but a picture not loaded yet has its pixels decoded only at its first draw or read
+  /// (Sprite::LoadFromFileLater): for big pictures of screens that may not show soon. Its texture's
+  /// Prefetch starts the decode ahead of the first draw. Later Loads of the path share the same sprite.
+  static std::shared_ptr<Sprite> LoadSpriteLater(const std::string& path);
   /// The file behind a resource path with one of the given extensions, if it exists and stays inside the
   /// root.
   static std::optional<std::string> Resolve(const std::string& path, std::initializer_list<const char*> exts);

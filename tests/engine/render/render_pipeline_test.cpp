@@ -1,6 +1,9 @@
 #include "engine/render/internal/render_pipeline.h"
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 
 #include "engine/render/internal/device_texture.h"
 #include "engine/render/internal/render_view.h"
@@ -441,4 +444,48 @@ TEST_F(RenderPipelineTest, APictureShownTexelForTexelLooksTheSameUnfiltered) {
   for (size_t i = 0; i < shot->rawData().size(); ++i) differ += shot->rawData()[i] != reference->rawData()[i];
   EXPECT_EQ(differ, 0u);
   EXPECT_NE(shot->GetPixel(100 - 37, 100 + 21), kBackground) << "the exact picture is there at all";
+}
+
+// A picture whose pixels wait in their file until its first draw looks exactly as one decoded at load, still
+// hides what it covers, lets its pixels go once uploaded, and draws the same again after going back to its
+// file.
+TEST_F(RenderPipelineTest, APictureDecodedAtItsFirstDrawLooksAsOneDecodedAtLoad) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("first_draw_" + std::to_string(::getpid()) + ".png");
+  Texture2D picture(220, 220);
+  for (int y = 0; y < 220; ++y)
+    for (int x = 0; x < 220; ++x) picture.SetPixel(x, y, Color(x / 219.f, y / 219.f, (x * y % 89) / 88.f));
+  ASSERT_TRUE(picture.SavePng(file.string()));
+  auto now = Sprite::LoadFromFile(file.string());
+  auto later = Sprite::LoadFromFileLater(file.string());
+  std::filesystem::remove(file);  // the later one decodes from its file: the test puts it back below
+  ASSERT_TRUE(now && later);
+  EXPECT_TRUE(later->texture->pixelsDeferred());
+
+  Graphics& g = Graphics::Get();
+  MakeCamera(kBackground);
+  auto* behind = Node::Create("Behind")->AddComponent<CountingRenderer>();
+  behind->sortingOrder = -1;
+  SpriteRenderer* sr = MakeSprite("picture", kWhite, {1e-4f, -1e-4f, 0});
+  const auto shoot = [&](const std::shared_ptr<Sprite>& s) {
+    sr->sprite = s;
+    behind->draws = 0;
+    Shoot();
+    return g.ReadTargetPixels(SDL_Rect{0, 0, kSize, kSize});
+  };
+  const std::vector<uint8_t> want = shoot(now);
+  ASSERT_EQ(want.size(), static_cast<size_t>(kSize * kSize * 4));
+  EXPECT_EQ(behind->draws, 0);
+  ASSERT_TRUE(picture.SavePng(file.string()));
+  EXPECT_EQ(shoot(later), want);
+  EXPECT_EQ(behind->draws, 0) << "known to be opaque at its first draw";
+  EXPECT_FALSE(later->texture->pixelsDeferred());
+  EXPECT_FALSE(later->texture->hasCpuPixels()) << "the driver holds the only copy once it is uploaded";
+  ASSERT_TRUE(later->texture->ReleaseToFile());
+  EXPECT_TRUE(later->texture->pixelsDeferred());
+  later->texture->Prefetch();
+  EXPECT_EQ(shoot(later), want);
+  std::filesystem::remove(file);
+  for (Node* n : {behind->node(), sr->node()}) Node::Destroy(n);
+  Node::FlushDestroyed();
 }

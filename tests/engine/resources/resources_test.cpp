@@ -107,4 +107,67 @@ TEST_F(ResourcesTest, PreloadedPicturesLoadAsPlainOnes) {
   EXPECT_TRUE(again->texture->isReadable);
 }
 
+// A picture loaded later holds no pixels until it is read, then reads as the file does; it can go back to its
+// file and come again (from a prefetch too), but only when nothing reads or changed it.
+TEST_F(ResourcesTest, PicturesLoadedLaterDecodeAtTheirFirstUseAndCanGoBackToTheirFile) {
+  fs::create_directories(dir / "Hair");
+  for (const char* name : {"wall", "Hair/braid"}) {
+    Texture2D tex(6, 4);
+    tex.SetPixel(1, 2, Color(1, 0, 0, 1));
+    tex.SavePng((dir / (std::string(name) + ".png")).string());
+  }
+  std::ofstream(dir / "wall.meta.json") << R"({"ppu": 50, "pivot": [0.5, 0]})";
+  auto wall = Resources::LoadSpriteLater("wall");
+  ASSERT_TRUE(wall);
+  EXPECT_EQ(Resources::Load<Sprite>("wall"), wall);  // one sprite for the path, whichever load comes first
+  EXPECT_TRUE(wall->texture->pixelsDeferred());
+  EXPECT_EQ(wall->texture->width(), 6);
+  EXPECT_EQ(wall->texture->height(), 4);
+  EXPECT_FLOAT_EQ(wall->pixelsPerUnit, 50);
+  EXPECT_EQ(wall->pivot, (Vector2{0.5f, 0}));
+  EXPECT_FALSE(wall->texture->isReadable);
+  EXPECT_FALSE(wall->IsOpaque());  // read on demand: the picture has transparent pixels
+  EXPECT_FALSE(wall->texture->pixelsDeferred());
+  EXPECT_EQ(wall->texture->GetPixel(1, 2), Color(1, 0, 0, 1));
+  EXPECT_EQ(wall->texture->GetPixel(0, 0), Color::clear());
+
+  ASSERT_TRUE(wall->texture->ReleaseToFile());
+  EXPECT_TRUE(wall->texture->pixelsDeferred());
+  wall->texture->Prefetch();
+  EXPECT_EQ(wall->texture->GetPixel(1, 2), Color(1, 0, 0, 1));
+
+  // hair is read by the hair model, and a changed picture is no longer its file's
+  auto hair = Resources::LoadSpriteLater("Hair/braid");
+  ASSERT_TRUE(hair);
+  EXPECT_TRUE(hair->texture->isReadable);
+  EXPECT_FALSE(hair->texture->ReleaseToFile());
+  wall->texture->SetPixel(0, 0, Color(0, 0, 1, 1));
+  wall->texture->Apply();
+  EXPECT_FALSE(wall->texture->ReleaseToFile());
+  EXPECT_EQ(wall->texture->GetPixel(0, 0), Color(0, 0, 1, 1));
+  EXPECT_FALSE(Texture2D(2, 2).ReleaseToFile());
+}
+
+// A file that changed under a picture waiting for it reads as transparent with a log line; one that is no
+// picture gives no sprite, as a plain load does.
+TEST_F(ResourcesTest, PicturesLoadedLaterSayWhenTheirFileLetsThemDown) {
+  Texture2D(6, 4).SavePng((dir / "wall.png").string());
+  auto wall = Resources::LoadSpriteLater("wall");
+  ASSERT_TRUE(wall);
+  Texture2D bigger(8, 4);
+  bigger.SetPixel(1, 1, Color(1, 0, 0, 1));
+  bigger.SavePng((dir / "wall.png").string());
+  Debug::BeginCapture();
+  EXPECT_EQ(wall->texture->GetPixel(1, 1), Color::clear());
+  std::ofstream(dir / "notes.png") << "not a picture";
+  EXPECT_EQ(Resources::LoadSpriteLater("notes"), nullptr);
+  EXPECT_EQ(Resources::LoadSpriteLater("nothing"), nullptr);
+  const auto lines = Debug::CapturedTexts();
+  Debug::EndCapture();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_NE(lines[0].find("is no longer 6x4"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("notes"), std::string::npos) << lines[1];
+  EXPECT_EQ(lines[2], "Resource not found: nothing");
+}
+
 }  // namespace
