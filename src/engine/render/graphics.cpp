@@ -189,7 +189,7 @@ void Graphics::HandleSdlEvent(const SDL_Event& e) {
 // --- drawing ---------------------------------------------------------------
 
 void Graphics::DrawQuad(SDL_Texture* tex, const SDL_FRect& src, const Vector2 corners[4], Color tint,
-                        BlendMode mode) {
+                        BlendMode mode, bool unfilteredWhenExact) {
   if (!_renderer) return;
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
   int tw = 0, th = 0;
@@ -204,7 +204,8 @@ void Graphics::DrawQuad(SDL_Texture* tex, const SDL_FRect& src, const Vector2 co
                            {{corners[1].x, corners[1].y}, c, {u1, v0}},
                            {{corners[2].x, corners[2].y}, c, {u1, v1}},
                            {{corners[3].x, corners[3].y}, c, {u0, v1}}};
-  DrawGeometry(tex, v, 4, kQuadIndices, 6, mode);
+  const bool exact = unfilteredWhenExact && tw > 0 && TexelExact(v, 4, tw, th);
+  DrawGeometryRaw(tex, v, 4, kQuadIndices, 6, ToSdl(mode), exact);
 }
 
 void Graphics::FillQuad(const Vector2 corners[4], Color color) {

@@ -59,7 +59,7 @@ void DrawQuad(const UiQuad& q, const Matrix4& toPixel, float groupAlpha) {
   if (IsBoxUv(q)) {
     SDL_FRect src{q.uv[0].x * tw, (1 - q.uv[0].y) * th, (q.uv[1].x - q.uv[0].x) * tw,
                   (q.uv[0].y - q.uv[3].y) * th};
-    g.DrawQuad(tex, src, corners, c);
+    g.DrawQuad(tex, src, corners, c, BlendMode::Alpha, true);
     return;
   }
   SDL_Vertex v[4];

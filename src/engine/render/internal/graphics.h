@@ -68,8 +68,9 @@ class Graphics {
 
   /// Draws the `src` pixel rect of `tex` onto a quad. corners are output pixels with y DOWN (SDL convention),
   /// in the order top-left, top-right, bottom-right, bottom-left; colour tints (multiplies) the texture.
+  /// `unfilteredWhenExact`: sampled without filtering when the quad shows the texture texel for texel.
   void DrawQuad(SDL_Texture* tex, const SDL_FRect& src, const Vector2 corners[4], Color tint,
-                BlendMode mode = BlendMode::Alpha);
+                BlendMode mode = BlendMode::Alpha, bool unfilteredWhenExact = false);
   /// Solid colour quad (tex = null white).
   void FillQuad(const Vector2 corners[4], Color color);
   /// Triangles in output pixels (y down) with uvs in [0, 1]; tex may be null (vertex colours only).
