@@ -48,7 +48,8 @@ void HomeItemController::OnDestroy() {
 
 void HomeItemController::ShowHolder(bool on) {
   if (itemHolder) itemHolder->SetActive(on);
-  if (on && (mustCompose || !composeReady || composeReady())) ComposeNow();
+  // before the roster is seen, Update composes it with the others, a few a frame
+  if (on && mustCompose) ComposeNow();
 }
 
 void HomeItemController::ComposeForShow() {
@@ -66,11 +67,17 @@ void HomeItemController::ComposeNow() {
 
 void HomeItemController::Update() {
   if (!compose || (composeReady && !composeReady())) return;
-  // shown cards as soon as their pictures are in; the others one a frame, so the pictures go soon after boot
-  static long lastFrame = -1;
+  // Each compose draws and reads back a picture, so a whole roster at once would stall a frame: shown cards
+  // go first, a few a frame, the others one a frame when no shown card took the frame.
+  static long frame = -1;
+  static int composed = 0;
+  if (frame != Time::frameCount()) {
+    frame = Time::frameCount();
+    composed = 0;
+  }
   const bool shown = itemHolder && itemHolder->activeSelf();
-  if (!shown && lastFrame == Time::frameCount()) return;
-  if (!shown) lastFrame = Time::frameCount();
+  if (composed >= (shown ? kShownComposesPerFrame : 1)) return;
+  ++composed;
   ComposeNow();
 }
 

@@ -29,6 +29,8 @@ class HomeItemController : public engine::Component {
   static constexpr float kBlockInputTime = 2;
   /// Seconds the wink face stays.
   static constexpr float kWinkTime = 0.2f;
+  /// Cards Update composes in one frame at most while they are shown (one when none is).
+  static constexpr int kShownComposesPerFrame = 2;
 
   // Set when the roster is built; not owned.
   /// The customer id the portrait stands for (0-22), or 100 for the selfie portrait.
@@ -38,12 +40,13 @@ class HomeItemController : public engine::Component {
   std::function<std::shared_ptr<engine::Sprite>(int expression)> faceArt;
   engine::Image* clothes = nullptr;
   /// Draws the window's layers into one picture per face (see BuildPortrait); run once, when the card is
-  /// first shown or, one card a frame, in the background.
+  /// shown on a roster that is seen or, a few cards a frame, by Update.
   std::function<void()> compose;
   /// True once compose would not wait (its pictures are decoded); unset: always.
   std::function<bool()> composeReady;
   /// Set once the roster is seen (HomeUIController::PlayEntrance): a shown card is composed at once then,
-  /// waiting for its pictures if need be. Before that it waits for them in the background.
+  /// waiting for its pictures if need be. Before that Update composes it once its pictures are in, a few
+  /// cards a frame.
   bool mustCompose = false;
   engine::Node* _newImage = nullptr;
   /// The visible content, shown only while the portrait is inside the viewport.

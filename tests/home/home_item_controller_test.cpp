@@ -2,6 +2,9 @@
 // picture, the "new" badge, and the 2 s guard against double taps.
 #include "home/home_item_controller.h"
 
+#include <chrono>
+#include <thread>
+
 #include "app/game_boot_fixture.h"
 #include "engine/render/internal/graphics.h"
 #include "engine/render/sprite.h"
@@ -228,6 +231,46 @@ TEST_F(HomeItemControllerTest, PortraitWindowsAreComposedIntoOnePicturePerFace) 
   Frames(1);
   Run(8.55f);
   EXPECT_EQ(lupra->faceImg->sprite()->name, "head05_aa");
+  Graphics::Get().Shutdown();
+}
+
+}  // namespace
+
+namespace {
+
+// Behind the loading screen the roster's cards are composed a few a frame, not all in the frame that builds
+// the roster: each compose is a draw and a read-back.
+TEST_F(HomeItemControllerTest, CardsBehindTheLoadingScreenAreComposedAFewAFrame) {
+  GraphicsConfig cfg;
+  cfg.headless = true;
+  cfg.width = 1080;
+  cfg.height = 1920;
+  if (!Graphics::Get().Init(cfg)) GTEST_SKIP() << "no headless renderer";
+  Boot();
+  // frames here take no time: give the decoders some, so the roster's pictures are in at its build
+  auto slowly = [](const std::function<bool()>& done) {
+    return [done] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(3));
+      return done();
+    };
+  };
+  ASSERT_TRUE(RunUntil(slowly([] { return home() != nullptr; })));
+  auto waiting = [] {
+    int n = 0;
+    for (HomeItemController* item : home()->itemHomeList) n += item->compose ? 1 : 0;
+    return n;
+  };
+  int before = waiting();
+  const int customers = static_cast<int>(home()->itemHomeList.size()) - 1;  // all but the selfie card
+  EXPECT_EQ(before, customers) << "the frame that builds the roster composes none of it";
+  while (!LoadingUI::Instance()->IsLoadingComplete() && before > 0) {
+    Frames(1);
+    const int now = waiting();
+    EXPECT_LE(before - now, HomeItemController::kShownComposesPerFrame);
+    before = now;
+  }
+  // the rest as their pictures come in
+  EXPECT_TRUE(RunUntil(slowly([&] { return waiting() == 0; })));
   Graphics::Get().Shutdown();
 }
 
