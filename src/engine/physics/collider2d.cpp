@@ -51,7 +51,7 @@ bool Collider2D::OverlapPoint(Vector2 worldPoint) const {
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
   for (auto& c : node()->components())
-    if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb && rb->isActiveAndEnabled()) return rb;
+    if (auto* rb = ComponentCast<Rigidbody2D>(c.get()); rb && rb->isActiveAndEnabled()) return rb;
   return nullptr;
 }
 

@@ -16,6 +16,9 @@ namespace engine {
 class Rigidbody2D;
 
 class Collider2D : public Component {
+ protected:
+  uint32_t kindBits() const override { return Component::kindBits() | component_kind::kCollider2D; }
+
  public:
   /// Made by Node::AddComponent; joins the world when it goes live.
   Collider2D();
@@ -63,5 +66,8 @@ class Collider2D : public Component {
   bool _warnedBadPose = false;
   float _linear[4] = {1, 0, 0, 1};
 };
+
+template <>
+inline constexpr uint32_t kComponentKindOf<Collider2D> = component_kind::kCollider2D;
 
 }  // namespace engine

@@ -157,7 +157,7 @@ void Physics2D::Unregister(Collider2D* c, bool notify) {
 
 void Physics2D::RefreshBodyType(Node* node) {
   for (auto& comp : node->components()) {
-    auto* c = dynamic_cast<Collider2D*>(comp.get());
+    auto* c = ComponentCast<Collider2D>(comp.get());
     if (!c || !c->_body) continue;
     const b2BodyType want = c->attachedRigidbody() ? b2_dynamicBody : b2_staticBody;
     if (c->_body->GetType() == want) continue;

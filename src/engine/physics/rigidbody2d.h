@@ -8,11 +8,17 @@
 namespace engine {
 
 class Rigidbody2D final : public Component {
+ protected:
+  uint32_t kindBits() const override { return Component::kindBits() | component_kind::kRigidbody2D; }
+
  public:
   /// Colliders on this node turn dynamic; overlaps they start count from the next fixed step.
   void OnEnable() override;
   /// Colliders on this node turn static; pairs with other static colliders end at the next fixed step.
   void OnDisable() override;
 };
+
+template <>
+inline constexpr uint32_t kComponentKindOf<Rigidbody2D> = component_kind::kRigidbody2D;
 
 }  // namespace engine

@@ -46,6 +46,8 @@ Node* Node::CreateRoot(std::string name, Scene& scene) {
 void Node::AttachComponent(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->_node = this;
+  raw->_kinds = raw->kindBits();
+  _componentKinds |= raw->_kinds;
   _components.push_back(std::move(c));
   if (_activeInHierarchy) ComponentActivate(raw);
 }

@@ -112,15 +112,17 @@ class Node {
   }
   template <class T>
   T* GetComponent() const {
+    if (!MayHold<T>()) return nullptr;
     for (auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) return t;
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->isDestroyed()) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
+    if (!MayHold<T>()) return out;
     for (auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->isDestroyed()) out.push_back(t);
     return out;
   }
   /// First T on this node or below, depth first; inactive nodes only when asked.
@@ -152,9 +154,15 @@ class Node {
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !_activeInHierarchy) return;
-    for (auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) out.push_back(t);
+    if (MayHold<T>())
+      for (auto& c : _components)
+        if (auto* t = ComponentCast<T>(c.get()); t && !c->isDestroyed()) out.push_back(t);
     for (auto& ch : _children) ch->CollectInChildren<T>(out, includeInactive);
+  }
+  /// False only when no component of this node ever carried T's kind bit.
+  template <class T>
+  bool MayHold() const {
+    return kComponentKindOf<T> == 0 || (_componentKinds & kComponentKindOf<T>);
   }
   void AttachComponent(std::unique_ptr<Component> c);
   void UpdateActiveInHierarchy(bool parentActive);
@@ -171,6 +179,7 @@ class Node {
   Scene* _scene = nullptr;  // set on roots
   std::vector<std::unique_ptr<Node>> _children;
   std::vector<std::unique_ptr<Component>> _components;
+  uint32_t _componentKinds = 0;  // kind bits of every component attached so far (destroyed ones too)
   bool _activeSelf = true;
   bool _activeInHierarchy = false;
   bool _destroyPending = false;

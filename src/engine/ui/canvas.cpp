@@ -142,8 +142,8 @@ Camera* Canvas::renderCamera() const {
   if (!root) root = this;
   if (root->_renderMode != RenderMode::ScreenSpaceCamera || !root->_worldCamera) return nullptr;
   // a disabled camera draws nothing, so its canvas falls back to the screen
-  for (Camera* c : Camera::allCameras())
-    if (c == root->_worldCamera) return c;
+  for (Camera* c : Camera::All())
+    if (c == root->_worldCamera) return c->isActiveAndEnabled() ? c : nullptr;
   return nullptr;
 }
 

@@ -37,6 +37,9 @@ class Node;
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
 class Canvas : public Component {
+ protected:
+  uint32_t kindBits() const override { return Component::kindBits() | component_kind::kCanvas; }
+
  public:
   /// Draw order among canvases; higher draws later (on top).
   int sortingOrder() const { return _sortingOrder; }
@@ -105,5 +108,8 @@ class Canvas : public Component {
   // what the last fit was made for: screen size, scale, camera place and size
   std::vector<float> _applied;
 };
+
+template <>
+inline constexpr uint32_t kComponentKindOf<Canvas> = component_kind::kCanvas;
 
 }  // namespace engine

@@ -81,7 +81,7 @@ void Visit(const Node* n, State s, size_t layer, Walk& w, bool isLayerRoot) {
     }
   ApplyGroups(n, s);
   for (auto& c : n->components()) {
-    auto* g = dynamic_cast<Graphic*>(c.get());
+    auto* g = ComponentCast<Graphic>(c.get());
     if (!g || !g->isActiveAndEnabled()) continue;
     w.layers[layer].items.push_back({g, s.alpha, s.blocks, s.clipped, s.clip, w.layers[layer].sortingOrder});
   }

@@ -7,6 +7,9 @@
 namespace engine {
 
 class CanvasGroup : public Component {
+ protected:
+  uint32_t kindBits() const override { return Component::kindBits() | component_kind::kCanvasGroup; }
+
  public:
   /// Opacity in [0, 1], multiplied into descendants' colours.
   float alpha() const { return _alpha; }
@@ -30,5 +33,8 @@ class CanvasGroup : public Component {
   bool _blocksRaycasts = true;
   bool _ignoreParentGroups = false;
 };
+
+template <>
+inline constexpr uint32_t kComponentKindOf<CanvasGroup> = component_kind::kCanvasGroup;
 
 }  // namespace engine

@@ -10,6 +10,9 @@
 namespace engine {
 
 class CanvasScaler : public Component {
+ protected:
+  uint32_t kindBits() const override { return Component::kindBits() | component_kind::kCanvasScaler; }
+
  public:
   /// ConstantPixelSize uses constantScaleFactor; ScaleWithScreenSize follows the reference resolution.
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
@@ -42,5 +45,8 @@ class CanvasScaler : public Component {
   float _match = 0;
   float _constantScale = 1;
 };
+
+template <>
+inline constexpr uint32_t kComponentKindOf<CanvasScaler> = component_kind::kCanvasScaler;
 
 }  // namespace engine

@@ -18,6 +18,9 @@ class Canvas;
 class RectTransform;
 
 class Graphic : public Component, public ILayoutElement {
+ protected:
+  uint32_t kindBits() const override { return Component::kindBits() | component_kind::kGraphic; }
+
  public:
   /// Tint of the graphic (alpha included).
   Color color() const { return _color; }
@@ -58,5 +61,8 @@ class Graphic : public Component, public ILayoutElement {
   Color _crossFade = Color::white();
   bool _raycastTarget = true;
 };
+
+template <>
+inline constexpr uint32_t kComponentKindOf<Graphic> = component_kind::kGraphic;
 
 }  // namespace engine

@@ -6,8 +6,14 @@
 namespace engine {
 
 class RectMask2D : public Component {
+ protected:
+  uint32_t kindBits() const override { return Component::kindBits() | component_kind::kRectMask2D; }
+
  public:
   void Awake() override;
 };
+
+template <>
+inline constexpr uint32_t kComponentKindOf<RectMask2D> = component_kind::kRectMask2D;
 
 }  // namespace engine

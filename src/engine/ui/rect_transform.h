@@ -14,6 +14,9 @@
 namespace engine {
 
 class RectTransform : public Component {
+ protected:
+  uint32_t kindBits() const override { return Component::kindBits() | component_kind::kRectTransform; }
+
  public:
   /// Width or height.
   enum class Axis { Horizontal, Vertical };
@@ -82,5 +85,8 @@ class RectTransform : public Component {
   const Node* _refParent = nullptr;
   bool _refSet = false;
 };
+
+template <>
+inline constexpr uint32_t kComponentKindOf<RectTransform> = component_kind::kRectTransform;
 
 }  // namespace engine
