@@ -15,7 +15,12 @@ namespace {
 // first (scene change, an ancestor's destroy) takes its subtree and components along.
 std::vector<NodeRef>& g_pendingNodes = *new std::vector<NodeRef>();
 std::vector<Ref<Component>>& g_pendingComponents = *new std::vector<Ref<Component>>();
+uint64_t g_structureVersion = 1;
 }  // namespace
+
+uint64_t Node::structureVersion() {
+  return g_structureVersion;
+}
 
 Node::Node(std::string n) : name(std::move(n)), _ref(detail::NodeSlots::Acquire(this)) {}
 
@@ -49,12 +54,14 @@ void Node::AttachComponent(std::unique_ptr<Component> c) {
   raw->_kinds = raw->kindBits();
   _componentKinds |= raw->_kinds;
   _components.push_back(std::move(c));
+  ++g_structureVersion;
   if (_activeInHierarchy) ComponentActivate(raw);
 }
 
 // --- hierarchy ---------------------------------------------------------------
 
 std::unique_ptr<Node> Node::DetachFromParent() {
+  ++g_structureVersion;
   if (_parent) {
     auto& v = _parent->_children;
     auto it = std::find_if(v.begin(), v.end(), [this](auto& p) { return p.get() == this; });
@@ -73,6 +80,7 @@ std::unique_ptr<Node> Node::DetachFromParent() {
 }
 
 void Node::AttachTo(Node* p, std::unique_ptr<Node> self) {
+  ++g_structureVersion;
   _parent = p;
   _scene = nullptr;
   p->_children.push_back(std::move(self));
@@ -226,6 +234,7 @@ void Node::Destroy(Node* node) {
 void Node::Destroy(Component* c) {
   if (!c || c->_destroyed) return;
   c->_destroyed = true;
+  ++g_structureVersion;
   g_pendingComponents.push_back(c);
 }
 

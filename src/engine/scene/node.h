@@ -33,6 +33,9 @@ class Node {
   static void FlushDestroyed();
   /// Finds an active node by path from the roots of the loaded scenes ("Canvas/HomeUI/btnSetting").
   static Node* Find(std::string_view path, bool includeInactive = false);
+  /// Grows whenever any node changes parent or gets a component or has one asked to go: values worked out
+  /// from the tree's shape stay good while it holds still.
+  static uint64_t structureVersion();
 
   explicit Node(std::string name);
   ~Node();

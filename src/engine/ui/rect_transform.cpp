@@ -6,6 +6,9 @@
 namespace engine {
 
 namespace {
+// grows with every anchor, pivot or size change of any rectangle
+uint64_t g_shapeVersion = 1;
+
 float& Along(Vector2& v, int axis) {
   return axis == 0 ? v.x : v.y;
 }
@@ -34,10 +37,16 @@ Vector2 RectTransform::parentSize() const {
 }
 
 Rect RectTransform::rect() const {
+  // Every hit test and layout pass asks for rectangles, each a walk up the parents; they hold until some
+  // rectangle is reshaped or the tree changes shape (both counters only grow, so their sum names a state).
+  const uint64_t key = g_shapeVersion + Node::structureVersion();
+  if (_rectKey == key) return _rect;
   Vector2 ps = parentSize();
   Vector2 size{ps.x * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x,
                ps.y * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y};
-  return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+  _rect = {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+  _rectKey = key;
+  return _rect;
 }
 
 Vector2 RectTransform::ComputeReferencePoint() const {
@@ -96,6 +105,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   SyncPosition();
   _anchorMin = min;
   _anchorMax = max;
+  ++g_shapeVersion;
   SyncPosition();
   Changed();
 }
@@ -104,6 +114,7 @@ void RectTransform::SetPivot(Vector2 v) {
   if (v == _pivot) return;
   SyncPosition();
   _pivot = v;
+  ++g_shapeVersion;
   SyncPosition();
   Changed();
 }
@@ -112,6 +123,7 @@ void RectTransform::SetSizeDelta(Vector2 v) {
   if (v == _sizeDelta) return;
   SyncPosition();
   _sizeDelta = v;
+  ++g_shapeVersion;
   Changed();
 }
 

@@ -84,6 +84,9 @@ class RectTransform : public Component {
   Vector2 _refPoint;
   const Node* _refParent = nullptr;
   bool _refSet = false;
+  // rect() as last worked out, and the shape counters it was worked out at
+  mutable Rect _rect;
+  mutable uint64_t _rectKey = 0;
 };
 
 template <>

@@ -142,4 +142,28 @@ TEST_F(UiRectTransformTest, ScreenPointConversionsAndCentre) {
   EXPECT_EQ(RectTransformUtility::ScreenCenterOf(rt->node()), (Vector2{320, 505}));
 }
 
+// A stretched grandchild's rectangle, once read, follows every change above it.
+TEST_F(UiRectTransformTest, ARectangleReadOnceFollowsChangesAboveIt) {
+  RectTransform* mid = MakeRect("mid", panel->node(), {0, 0}, {0, 0});
+  mid->SetAnchors({0, 0}, {1, 1});  // the panel's size
+  RectTransform* leaf = MakeRect("leaf", mid->node(), {0, 0}, {-20, -10});
+  leaf->SetAnchors({0, 0}, {0.5f, 1});  // half the width, 20 and 10 in from the edges
+  EXPECT_EQ(leaf->rect(), (Rect{-90, -95, 180, 190}));
+
+  panel->SetSizeDelta({600, 400});
+  EXPECT_EQ(leaf->rect(), (Rect{-140, -195, 280, 390})) << "the panel grew";
+  mid->SetPivot({0, 0});
+  leaf->SetPivot({0, 0});
+  EXPECT_EQ(leaf->rect(), (Rect{0, 0, 280, 390})) << "pivots moved to the corner";
+
+  RectTransform* other = MakeRect("other", canvas->node(), {0, 0}, {100, 50});
+  mid->node()->SetParent(other->node());
+  EXPECT_EQ(leaf->rect(), (Rect{0, 0, 30, 40})) << "moved under a 100x50 rectangle";
+
+  Node::Destroy(static_cast<Component*>(other));
+  EXPECT_EQ(leaf->rect(), (Rect{0, 0, -20, -10})) << "a parent whose rectangle went spans nothing";
+  other->node()->AddComponent<RectTransform>()->SetSizeDelta({60, 30});
+  EXPECT_EQ(leaf->rect(), (Rect{0, 0, 10, 20})) << "a new 60x30 rectangle there";
+}
+
 }  // namespace
