@@ -489,3 +489,101 @@ TEST_F(RenderPipelineTest, APictureDecodedAtItsFirstDrawLooksAsOneDecodedAtLoad)
   for (Node* n : {behind->node(), sr->node()}) Node::Destroy(n);
   Node::FlushDestroyed();
 }
+
+namespace {
+
+// A picture with a soft, partly transparent rim and a fully opaque middle, patterned so that any pixel
+// taken from the wrong place shows.
+std::shared_ptr<Texture2D> SoftEdged(int w, int h, float hue) {
+  auto tex = std::make_shared<Texture2D>(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int rim = std::min({x, y, w - 1 - x, h - 1 - y});
+      const float a = rim >= 6 ? 1.f : rim / 6.f;
+      tex->SetPixel(x, y, Color(hue, (x * 3 % 29) / 28.f, (y * 5 % 31) / 30.f, a));
+    }
+  tex->Apply();
+  return tex;
+}
+
+}  // namespace
+
+// Pixels a later picture paints opaquely are left out of the pictures under it; the frame must look
+// exactly as if everything were drawn whole, whatever the picture on top is like.
+TEST_F(RenderPipelineTest, WhatALaterOpaqueMiddleHidesIsLeftOutUnseen) {
+  struct Case {
+    const char* what;
+    Color tint;
+    float scale, turn;
+    BlendMode blend;
+    bool hides;
+  };
+  const Case cases[] = {
+      {"opaque middle on whole pixels", kWhite, 1, 0, BlendMode::Alpha, true},
+      {"tinted see-through", Color(1, 1, 1, 0.6f), 1, 0, BlendMode::Alpha, false},
+      {"scaled", kWhite, 1.1f, 0, BlendMode::Alpha, false},
+      {"turned", kWhite, 1, 5, BlendMode::Alpha, false},
+      {"added", kWhite, 1, 0, BlendMode::Additive, false},
+  };
+  Graphics& g = Graphics::Get();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Camera* cam = MakeCamera(kBackground);
+    auto backdrop = std::make_shared<Texture2D>(kSize, kSize);
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x)
+        backdrop->SetPixel(x, y, Color(x / 199.f, y / 199.f, (x * y % 13) / 12.f));
+    backdrop->Apply();
+    struct Layer {
+      std::shared_ptr<Texture2D> tex;
+      Vector3 pos;
+    };
+    // drawn in this order: the backdrop, a soft picture under the top one, a scaled see-through one, the top
+    const Layer layers[] = {{backdrop, {0, 0, 0}},
+                            {SoftEdged(90, 70, 0.2f), {-0.1f, 0.05f, 0}},
+                            {SoftEdged(40, 40, 0.5f), {0.03f, -0.02f, 0}},
+                            {SoftEdged(80, 60, 0.9f), {0.15f, -0.1f, 0}}};
+    std::vector<SpriteRenderer*> srs;
+    for (int i = 0; i < 4; ++i) {
+      SpriteRenderer* sr = MakeSprite("layer", kWhite, layers[i].pos);
+      sr->sprite = Sprite::Create(layers[i].tex);
+      sr->sortingOrder = i;
+      srs.push_back(sr);
+    }
+    srs[2]->node()->SetLocalScale({1.3f, 1.2f, 1});
+    srs[2]->color = Color(1, 1, 1, 0.7f);
+    SpriteRenderer* top = srs[3];
+    top->color = c.tint;
+    top->blendMode = c.blend;
+    top->node()->SetLocalScale({c.scale, c.scale, 1});
+    top->node()->SetLocalEulerAngles({0, 0, c.turn});
+    std::vector<Rect> solid;
+    top->SolidPixels(cam->View(), solid);
+    EXPECT_EQ(!solid.empty(), c.hides);
+    auto shot = Shoot();
+    // The reference: every picture's strips whole and filtered, from fresh textures, by hand.
+    for (SpriteRenderer* sr : srs) sr->SetEnabled(false);
+    RenderPipeline::Get().Render();
+    for (int i = 0; i < 4; ++i) {
+      auto fresh = std::make_shared<Texture2D>(layers[i].tex->width(), layers[i].tex->height());
+      fresh->SetPixels(layers[i].tex->GetPixels());
+      fresh->Apply();
+      std::vector<SDL_Vertex> verts;
+      std::vector<int> indices;
+      BuildSpriteGeometry(*srs[i]->sprite, cam->View().worldToPixel * srs[i]->node()->WorldMatrix(),
+                          srs[i]->drawnSize(), false, false, false, srs[i]->color, verts, indices, true);
+      g.DrawGeometry(SdlTextureOf(*fresh), verts.data(), static_cast<int>(verts.size()), indices.data(),
+                     static_cast<int>(indices.size()), srs[i]->blendMode);
+    }
+    g.MarkFrameDrawn();
+    auto reference = g.ReadScreen();
+    ASSERT_TRUE(shot && reference);
+    size_t differ = 0;
+    for (size_t i = 0; i < shot->rawData().size(); ++i)
+      differ += shot->rawData()[i] != reference->rawData()[i];
+    EXPECT_EQ(differ, 0u);
+    for (Node* n : {cam->node(), srs[0]->node(), srs[1]->node(), srs[2]->node(), srs[3]->node()})
+      Node::Destroy(n);
+    Node::FlushDestroyed();
+  }
+}
