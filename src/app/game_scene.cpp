@@ -8,6 +8,7 @@
 #include "app/camera_scaler.h"
 #include "app/character_table_chair_holder.h"
 #include "app/game_manager.h"
+#include "app/game_scene_pictures.h"
 #include "app/selfie_scene.h"
 #include "app/ui_controller.h"
 #include "app/visit_scene.h"
@@ -204,12 +205,6 @@ void BuildOverlay(Parts& parts) {
 }
 
 }  // namespace
-
-std::vector<std::string> GameScenePictures() {
-  std::vector<std::string> all = VisitSalonPictures();
-  all.insert(all.begin(), kBlurBackground);
-  return all;
-}
 
 std::vector<SceneManager::BuildStep> GameSceneSteps() {
   auto parts = std::make_shared<Parts>();

@@ -102,6 +102,11 @@ std::shared_ptr<AudioClip> Resources::Load<AudioClip>(const std::string& path) {
 
 namespace {
 
+Resources::DecodeWatch& TheDecodeWatch() {
+  static auto* watch = new Resources::DecodeWatch();  // outlives static teardown
+  return *watch;
+}
+
 std::shared_ptr<Sprite> LoadSprite(const std::string& path, bool later) {
   return ResourceCache::Get<Sprite>(path, [&]() -> std::shared_ptr<Sprite> {
     auto file = Resources::Resolve(path, {".png"});
@@ -114,8 +119,11 @@ std::shared_ptr<Sprite> LoadSprite(const std::string& path, bool later) {
     if (pre != Preloads().end()) {
       sprite = Sprite::FromPicture(*file, PictureDecoder::Await(pre->second));
       Preloads().erase(pre);
+    } else if (later) {
+      sprite = Sprite::LoadFromFileLater(*file);
     } else {
-      sprite = later ? Sprite::LoadFromFileLater(*file) : Sprite::LoadFromFile(*file);
+      if (TheDecodeWatch()) TheDecodeWatch()(path);
+      sprite = Sprite::LoadFromFile(*file);
     }
     // The hair model reads its pictures' alpha for its colliders and cuts.
     if (sprite && path.rfind("Hair/", 0) == 0) sprite->texture->isReadable = true;
@@ -132,6 +140,10 @@ std::shared_ptr<Sprite> Resources::Load<Sprite>(const std::string& path) {
 
 std::shared_ptr<Sprite> Resources::LoadSpriteLater(const std::string& path) {
   return LoadSprite(path, true);
+}
+
+void Resources::WatchDecodes(DecodeWatch watch) {
+  TheDecodeWatch() = std::move(watch);
 }
 
 template <>

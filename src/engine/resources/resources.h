@@ -4,6 +4,7 @@
 // path a registered template. A missing path gives null and a log line.
 // Loaded assets are cached by path.
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,10 @@ class Resources {
   static void Preload(const std::vector<std::string>& paths);
   /// Forgets the preloaded pictures nobody loaded (their pixels go).
   static void DropPreloads();
+  /// Called with the path of every picture a Load<Sprite> decodes on the calling thread because it was not
+  /// preloaded (null: nobody asks). Start-up uses it to check its build steps only take pixels decoded ahead.
+  using DecodeWatch = std::function<void(const std::string& path)>;
+  static void WatchDecodes(DecodeWatch watch);
 };
 
 template <>

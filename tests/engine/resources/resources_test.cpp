@@ -81,6 +81,8 @@ TEST_F(ResourcesTest, PreloadedPicturesLoadAsPlainOnes) {
   }
   std::ofstream(dir / "logo.meta.json") << R"({"ppu": 50, "pivot": [0.5, 0]})";
   auto before = Resources::Load<Sprite>("bg");
+  std::vector<std::string> decodedHere;  // pictures a Load decoded itself
+  Resources::WatchDecodes([&](const std::string& path) { decodedHere.push_back(path); });
   Debug::BeginCapture();
   Resources::Preload({"bg", "logo", "Hair/braid", "nothing", "logo"});
   EXPECT_TRUE(Debug::CapturedTexts().empty());
@@ -97,14 +99,17 @@ TEST_F(ResourcesTest, PreloadedPicturesLoadAsPlainOnes) {
   EXPECT_EQ(logo->texture->GetPixel(1, 2), Color(1, 0, 0, 1));
   EXPECT_TRUE(hair->texture->isReadable);
   EXPECT_FALSE(logo->texture->isReadable);
+  EXPECT_TRUE(decodedHere.empty());
   // dropped before anyone loaded it: the next Load decodes it itself
   hair.reset();
   Resources::ReleaseUnusedSprites("Hair/");
   Resources::Preload({"Hair/braid"});
   Resources::DropPreloads();
   auto again = Resources::Load<Sprite>("Hair/braid");
+  Resources::WatchDecodes(nullptr);
   ASSERT_TRUE(again);
   EXPECT_TRUE(again->texture->isReadable);
+  EXPECT_EQ(decodedHere, std::vector<std::string>{"Hair/braid"});
 }
 
 // A picture loaded later holds no pixels until it is read, then reads as the file does; it can go back to its
