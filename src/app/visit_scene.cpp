@@ -18,6 +18,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/node.h"
 #include "engine/scene/ref.h"
+#include "engine/time/tweens.h"
 #include "engine/ui/button.h"
 #include "gameplay/gameplay_screen_builder.h"
 #include "gameplay/gameplay_ui_controller.h"
@@ -49,6 +50,9 @@ constexpr float kHolderY = -2.5f;
 constexpr float kChairY = -3.6f;
 // The counter's top edge (its pivot) sits just under the play area's floor: the tools stand on it.
 constexpr float kTableY = -4.2f;
+// Seconds into a visit when the photo's pictures start decoding: after the customer has walked in, long
+// before a photo can be taken.
+constexpr float kPhotoPicturesDelay = 2.5f;
 // The finger's trigger box (world units).
 constexpr float kFingerSize = 0.3f;
 
@@ -227,9 +231,17 @@ void BuildVisitScreen(Node* screen, GameManager* gm, UIController* ui) {
     if (auto* t = tut.Get()) t->Connect(picker);
   };
   gm->visit.prepareVisit = [gm] {
-    // decoded on the workers while the customer walks in: the first frame and the photo only upload them
-    if (GameController* gc = gm->gameController)
-      for (Texture2D* t : VisitOnlyTextures(gc, false)) t->Prefetch();
+    GameController* gc = gm->gameController;
+    if (!gc) return;
+    // the wall decodes on the workers while the customer is called in: the first frame only uploads it
+    const std::vector<Texture2D*> pictures = VisitOnlyTextures(gc, false);
+    if (!pictures.empty()) pictures.front()->Prefetch();
+    // the photo's pictures once she has walked in: decoding them now would share the wall's wait
+    Tweens::Sequence(gm->node()).AppendInterval(kPhotoPicturesDelay).AppendCallback([gm] {
+      GameController* now = gm->gameController;
+      if (!now || !now->IsStart()) return;  // the visit is over already
+      for (Texture2D* t : VisitOnlyTextures(now, false)) t->Prefetch();
+    });
   };
   gm->visit.beginVisit = [gm, gameplay](int id, bool fromRight) {
     // a visit that did not come through the home screen's tap has not started its decodes yet
