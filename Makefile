@@ -10,7 +10,7 @@ ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: run test test-asan bench bench-check assets contact-sheet build setup configure fuzz fuzz-long monkey monkey-asan crash-test format format-check clean
+.PHONY: run test test-asan bench bench-build bench-check assets contact-sheet build setup configure fuzz fuzz-long monkey monkey-asan crash-test format format-check clean
 
 setup:
 	@scripts/setup
@@ -44,16 +44,21 @@ test: build
 # program's threads at exit ("LeakSanitizer has encountered a fatal error"); a real fault fails twice.
 test-asan: setup
 	@CC=clang CXX=clang++ cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-	  -DCMAKE_C_FLAGS_DEBUG="-g -O1" -DSALON_SANITIZE=ON -DSALON_WERROR=$(WERROR) $(CMAKE_FLAGS) >/dev/null
+	  -DCMAKE_C_FLAGS_DEBUG="-g -O1" -DSALON_SANITIZE=ON -DSALON_WERROR=$(WERROR) -DSALON_BENCH_IN_ALL=ON \
+	  $(CMAKE_FLAGS) >/dev/null
 	@$(ASAN_ENV) cmake --build $(ASAN_BUILD) -j$(JOBS)
 	@cd $(ASAN_BUILD) && $(ASAN_ENV) LD_PRELOAD=$(CURDIR)/$(ASAN_BUILD)/liblsan_keep_libraries.so \
 	  ctest --output-on-failure -j$(JOBS) --timeout 900 --repeat until-pass:2 $(ASAN_CTEST_ARGS)
 
-bench: build
+# the benchmarks are built on request only: `make test` does not need them
+bench-build: build
+	@cmake --build $(BUILD) -j$(JOBS) --target salon_bench
+
+bench: bench-build
 	@$(BUILD)/salon_bench
 
 # Fails when a ratio of the benchmark table is over its goal by more than 15 % (not part of make test).
-bench-check: build
+bench-check: bench-build
 	@$(BUILD)/salon_bench --check
 
 # every fuzz target runs for FUZZ_SECONDS (default 60) on its seeds in fuzz/corpus/<target>/
