@@ -1,20 +1,14 @@
-# Precompiled headers: the standard library for every folder of src/ (one build shared by all of
-# them), plus GoogleTest for the tests and cairo and the JSON library for the asset generator.
-# Only headers every layer may see go in here, so the include roots still decide what each folder
-# can reach. SALON_PCH=OFF builds without them (a check that every file names its own includes).
+# Precompiled headers for the two biggest targets outside src/: the standard library with
+# GoogleTest for the tests, with cairo and the JSON library for the asset generator. The folders of
+# src/ build without: gcc 12 optimises std::string differently through a precompiled header and
+# then warns falsely on some chains of + there. SALON_PCH=OFF builds without any (a check that
+# every test names its own includes).
 option(SALON_PCH "Use precompiled headers" ON)
 
 set(SALON_PCH_STD
   <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <cstdio> <cstdlib> <cstring>
   <filesystem> <fstream> <functional> <map> <memory> <mutex> <optional> <set> <sstream>
   <string> <string_view> <thread> <unordered_map> <utility> <variant> <vector>)
-
-if(SALON_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # gcc takes std::string's inlined copies in a chain of + for writes out of bounds, a known false
-  # alarm that a precompiled <string> brings out in files that build cleanly without one; the
-  # sanitizer build (clang, which keeps its own bounds warning) checks the real accesses
-  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-array-bounds>)
-endif()
 
 if(SALON_PCH AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
   # ccache only caches files built with a precompiled header when told to trust it; the header's
@@ -29,16 +23,10 @@ if(SALON_PCH AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
   endif()
 endif()
 
-# salon_precompile(TARGET [REUSE_FROM other] [HEADERS h...]): the standard list plus HEADERS, or the
-# header built for another target with the same switches.
+# salon_precompile(TARGET [HEADERS h...]): the standard list plus HEADERS
 function(salon_precompile target)
-  if(NOT SALON_PCH)
-    return()
-  endif()
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "REUSE_FROM" "HEADERS")
-  if(arg_REUSE_FROM)
-    target_precompile_headers(${target} REUSE_FROM ${arg_REUSE_FROM})
-  else()
+  if(SALON_PCH)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "HEADERS")
     target_precompile_headers(${target} PRIVATE ${SALON_PCH_STD} ${arg_HEADERS})
   endif()
 endfunction()
