@@ -40,12 +40,14 @@ test: build
 	@cd $(BUILD) && ctest --output-on-failure -j$(JOBS) --timeout 600
 
 # ASan + UBSan with the leak checker on (only the graphics and font libraries' own leaks are suppressed).
+# It compiles every file on its own, without precompiled headers or test units, so it also checks that
+# each file names its own includes and that no two test files need their units to build.
 # A failed test gets one more try: on a loaded machine the leak checker can fail to stop a child
 # program's threads at exit ("LeakSanitizer has encountered a fatal error"); a real fault fails twice.
 test-asan: setup
 	@CC=clang CXX=clang++ cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
 	  -DCMAKE_C_FLAGS_DEBUG="-g -O1" -DSALON_SANITIZE=ON -DSALON_WERROR=$(WERROR) -DSALON_BENCH_IN_ALL=ON \
-	  $(CMAKE_FLAGS) >/dev/null
+	  -DSALON_PCH=OFF -DSALON_UNITY_TESTS=OFF $(CMAKE_FLAGS) >/dev/null
 	@$(ASAN_ENV) cmake --build $(ASAN_BUILD) -j$(JOBS)
 	@cd $(ASAN_BUILD) && $(ASAN_ENV) LD_PRELOAD=$(CURDIR)/$(ASAN_BUILD)/liblsan_keep_libraries.so \
 	  ctest --output-on-failure -j$(JOBS) --timeout 900 --repeat until-pass:2 $(ASAN_CTEST_ARGS)

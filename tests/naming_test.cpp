@@ -51,7 +51,7 @@ std::vector<std::string> LowerCamelWithParameters(const fs::path& root) {
   return found;
 }
 
-std::string Report(const std::vector<std::string>& lines) {
+std::string NamingReport(const std::vector<std::string>& lines) {
   std::string out;
   for (const std::string& l : lines) out += l + "\n";
   return out;
@@ -60,7 +60,7 @@ std::string Report(const std::vector<std::string>& lines) {
 TEST(NamingTest, EngineFunctionsWithParametersAreUpperCamel) {
   const std::vector<std::string> found =
       LowerCamelWithParameters(fs::path(SALON_SOURCE_DIR) / "src" / "engine");
-  EXPECT_TRUE(found.empty()) << Report(found);
+  EXPECT_TRUE(found.empty()) << NamingReport(found);
 }
 
 TEST(NamingTest, TheCheckTellsAccessorsFromMisnamedFunctions) {
@@ -87,7 +87,7 @@ class Thing {
   const std::set<std::string> got(found.begin(), found.end());
   const std::set<std::string> want = {"ui/thing.h: setAlpha(float a)", "ui/thing.h: pixel(int x, int y)",
                                       "ui/thing.h: fill(std::vector<int>& out)"};
-  EXPECT_EQ(got, want) << Report(found);
+  EXPECT_EQ(got, want) << NamingReport(found);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 using engine::Sprite;
 using engine::Vector2;
 
-const std::string kAssets = SALON_ASSET_DIR;
+const std::string kHairAssets = SALON_ASSET_DIR;
 
 const char* const kStyles[] = {"bigCurlyL2",     "bigCurlyM2",   "bigCurlyS2",     "smallCurlyL2",
                                "smallCurlyM2",   "smallCurlyS2", "straightHairL2", "straightHairM2",
@@ -25,8 +25,8 @@ const char* const kStyles[] = {"bigCurlyL2",     "bigCurlyM2",   "bigCurlyS2",  
 const Vector2 kColliderSize[3] = {{2.0f, 5.2f}, {2.0f, 3.6f}, {2.0f, 2.08f}};
 
 std::shared_ptr<Sprite> LoadHair(int colour, int style) {
-  return Sprite::LoadFromFile(kAssets + "/Hair/Color" + std::to_string(colour + 1) + "/" + kStyles[style] +
-                              ".png");
+  return Sprite::LoadFromFile(kHairAssets + "/Hair/Color" + std::to_string(colour + 1) + "/" +
+                              kStyles[style] + ".png");
 }
 
 // The hair rule: size (width / 50, height / 50), offset (0, -0.7 x height / 50) from the picture's size.

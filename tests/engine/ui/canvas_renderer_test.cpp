@@ -28,8 +28,8 @@ int Distance(Color a, Color b) {
   return std::max({d(a.r, b.r), d(a.g, b.g), d(a.b, b.b)});
 }
 
-#define EXPECT_COLOR_NEAR(actual, expected, tol) \
-  EXPECT_LE(Distance(actual, expected), tol)     \
+#define EXPECT_RGB_NEAR(actual, expected, tol) \
+  EXPECT_LE(Distance(actual, expected), tol)   \
       << "got " << (actual).r << ", " << (actual).g << ", " << (actual).b
 
 // a 200x200 headless screen with one canvas at scale 1 drawn over a black camera
@@ -85,14 +85,14 @@ TEST_F(UiCanvasRendererTest, DrawsOverTheWorldWithYUpClipAndGroupAlpha) {
   faded->node()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
   auto shot = Shoot();
   ASSERT_TRUE(shot);
-  EXPECT_COLOR_NEAR(shot->GetPixel(100, 100), Color(1, 0, 0), 2);
-  EXPECT_COLOR_NEAR(shot->GetPixel(100, 195), Color(1, 1, 0), 2);  // screen y is up: the bar is at the top
-  EXPECT_COLOR_NEAR(shot->GetPixel(100, 5), Color(0, 0, 0), 2);
-  EXPECT_COLOR_NEAR(shot->GetPixel(40, 40), Color(0, 1, 0), 2);
-  EXPECT_COLOR_NEAR(shot->GetPixel(55, 70), Color(1, 0, 0),
-                    2);  // the green child would cover it without the mask
-  EXPECT_COLOR_NEAR(shot->GetPixel(10, 40), Color(0, 0, 0), 2);
-  EXPECT_COLOR_NEAR(shot->GetPixel(160, 40), Color(0, 0, 0.5f), 3);
+  EXPECT_RGB_NEAR(shot->GetPixel(100, 100), Color(1, 0, 0), 2);
+  EXPECT_RGB_NEAR(shot->GetPixel(100, 195), Color(1, 1, 0), 2);  // screen y is up: the bar is at the top
+  EXPECT_RGB_NEAR(shot->GetPixel(100, 5), Color(0, 0, 0), 2);
+  EXPECT_RGB_NEAR(shot->GetPixel(40, 40), Color(0, 1, 0), 2);
+  EXPECT_RGB_NEAR(shot->GetPixel(55, 70), Color(1, 0, 0),
+                  2);  // the green child would cover it without the mask
+  EXPECT_RGB_NEAR(shot->GetPixel(10, 40), Color(0, 0, 0), 2);
+  EXPECT_RGB_NEAR(shot->GetPixel(160, 40), Color(0, 0, 0.5f), 3);
 }
 
 TEST_F(UiCanvasRendererTest, RadialFillAndTextDraw) {
@@ -112,8 +112,8 @@ TEST_F(UiCanvasRendererTest, RadialFillAndTextDraw) {
   text->SetAlignment(TextAnchor::MiddleCenter);
   auto shot = Shoot();
   ASSERT_TRUE(shot);
-  EXPECT_COLOR_NEAR(shot->GetPixel(70, 140), Color(1, 0, 1), 2);  // left half filled
-  EXPECT_COLOR_NEAR(shot->GetPixel(130, 140), Color(0, 0, 0), 2);
+  EXPECT_RGB_NEAR(shot->GetPixel(70, 140), Color(1, 0, 1), 2);  // left half filled
+  EXPECT_RGB_NEAR(shot->GetPixel(130, 140), Color(0, 0, 0), 2);
   int lit = 0;
   for (int y = 10; y < 70; ++y)
     for (int x = 0; x < 200; ++x) lit += shot->GetPixel(x, y).r > 0.5f;
@@ -141,18 +141,18 @@ TEST_F(UiCanvasRendererTest, RenderToTextureDrawsTheSubtreeIntoTheRootsRectangle
   ASSERT_NE(pic, nullptr);
   ASSERT_EQ(pic->width(), 200);
   ASSERT_EQ(pic->height(), 100);
-  EXPECT_COLOR_NEAR(pic->GetPixel(40, 50), Color(1, 0, 0), 2);  // the root's own colour, not the hidden child
-  EXPECT_COLOR_NEAR(pic->GetPixel(150, 50), Color(0, 1, 0), 2);  // right half
-  EXPECT_COLOR_NEAR(pic->GetPixel(20, 80), Color(1, 1, 0), 2);   // the small box near the top-left, y up
-  EXPECT_COLOR_NEAR(pic->GetPixel(20 + 9, 80 + 9), Color(1, 0, 0), 2);  // its corner, turned away
+  EXPECT_RGB_NEAR(pic->GetPixel(40, 50), Color(1, 0, 0), 2);   // the root's own colour, not the hidden child
+  EXPECT_RGB_NEAR(pic->GetPixel(150, 50), Color(0, 1, 0), 2);  // right half
+  EXPECT_RGB_NEAR(pic->GetPixel(20, 80), Color(1, 1, 0), 2);   // the small box near the top-left, y up
+  EXPECT_RGB_NEAR(pic->GetPixel(20 + 9, 80 + 9), Color(1, 0, 0), 2);  // its corner, turned away
   EXPECT_FLOAT_EQ(pic->GetPixel(199, 99).a, 1.f);
   // a larger picture grows the shared scratch target (the sanitizer build checks the old one is let go
   // cleanly) and draws the same subtree at its own size
   auto big = CanvasRenderer::RenderToTexture(root->node(), 400, 200);
   ASSERT_NE(big, nullptr);
   ASSERT_EQ(big->width(), 400);
-  EXPECT_COLOR_NEAR(big->GetPixel(80, 100), Color(1, 0, 0), 2);
-  EXPECT_COLOR_NEAR(big->GetPixel(300, 100), Color(0, 1, 0), 2);
+  EXPECT_RGB_NEAR(big->GetPixel(80, 100), Color(1, 0, 0), 2);
+  EXPECT_RGB_NEAR(big->GetPixel(300, 100), Color(0, 1, 0), 2);
 
   // the picture stands for the subtree: drawn in the root's place it looks the same
   root->node()->SetLocalScale({1, 1, 1});
@@ -166,7 +166,7 @@ TEST_F(UiCanvasRendererTest, RenderToTextureDrawsTheSubtreeIntoTheRootsRectangle
   shown->node()->AddComponent<RawImage>()->SetTexture(pic);
   auto composed = Shoot();
   for (Vector2 p : {Vector2{90, 100}, Vector2{150, 110}, Vector2{170, 100}, Vector2{60, 85}})
-    EXPECT_COLOR_NEAR(composed->GetPixel(p.x, p.y), direct->GetPixel(p.x, p.y), 8) << p.x << "," << p.y;
+    EXPECT_RGB_NEAR(composed->GetPixel(p.x, p.y), direct->GetPixel(p.x, p.y), 8) << p.x << "," << p.y;
 
   EXPECT_EQ(CanvasRenderer::RenderToTexture(Node::Create("no rect"), 10, 10), nullptr);
 }
