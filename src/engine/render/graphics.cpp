@@ -240,12 +240,6 @@ bool Graphics::OutsideClip(const SDL_Vertex* vertices, int vertexCount) const {
 }
 
 bool Graphics::TexelExact(const SDL_Vertex* vertices, int vertexCount, int texW, int texH) {
-  int dx = 0, dy = 0;
-  return TexelOffset(vertices, vertexCount, texW, texH, dx, dy);
-}
-
-bool Graphics::TexelOffset(const SDL_Vertex* vertices, int vertexCount, int texW, int texH, int& offsetX,
-                           int& offsetY) {
   if (vertexCount <= 0 || texW <= 0 || texH <= 0) return false;
   // Every vertex must sit on its texel corner moved by the same whole number of pixels. The tolerance is
   // far below what moves a filtered sample: a few float steps at the screen's far edge.
@@ -261,8 +255,6 @@ bool Graphics::TexelOffset(const SDL_Vertex* vertices, int vertexCount, int texW
         std::fabs(v.tex_coord.y * h - v.position.y - dy) > kTolerance)
       return false;
   }
-  offsetX = static_cast<int>(std::lround(dx));
-  offsetY = static_cast<int>(std::lround(dy));
   return true;
 }
 

@@ -59,7 +59,6 @@ void RenderPipeline::DrawWithBatches(const RenderView& view, const Camera& cam,
   const Renderer* cover = first > 0 ? all[first - 1] : nullptr;
   const std::vector<Renderer*> sorted(all.begin() + static_cast<std::ptrdiff_t>(cover ? first - 1 : 0),
                                       all.end());
-  FindHidden(view, sorted);
   std::vector<Batch> batches;
   if (_batchSource) _batchSource(cam, batches);
   if (cover) {
@@ -90,25 +89,6 @@ void RenderPipeline::DrawWithBatches(const RenderView& view, const Camera& cam,
   }
   run.assign(sorted.begin() + static_cast<std::ptrdiff_t>(next), sorted.end());
   DrawSorted(view, cam, run);
-}
-
-void RenderPipeline::FindHidden(const RenderView& view, const std::vector<Renderer*>& sorted) {
-  _solid.clear();
-  _hiddenBy.clear();
-  for (size_t i = sorted.size(); i-- > 0;) {
-    Renderer* r = sorted[i];
-    if (!_solid.empty()) _hiddenBy[r] = _solid.size();
-    // A masked renderer is drawn through a layer, so it hides nothing for sure.
-    if (r->maskInteraction == SpriteMaskInteraction::None) r->SolidPixels(view, _solid);
-  }
-}
-
-void RenderPipeline::DrawOne(const RenderView& view, Renderer* r) {
-  const auto it = _hiddenBy.find(r);
-  if (it == _hiddenBy.end())
-    r->Draw(view);
-  else
-    r->DrawAround(view, std::span<const Rect>(_solid.data(), it->second));
 }
 
 std::vector<Renderer*> RenderPipeline::VisibleRenderers(const Camera& cam) const {
@@ -172,7 +152,7 @@ void RenderPipeline::DrawSorted(const RenderView& view, const Camera& cam,
     if (mode != SpriteMaskInteraction::None) masksFor(r, affecting);
     if (mode == SpriteMaskInteraction::None ||
         (mode == SpriteMaskInteraction::VisibleOutsideMask && affecting.empty())) {
-      DrawOne(view, r);
+      r->Draw(view);
       ++i;
       continue;
     }

@@ -3,11 +3,9 @@
 // layer and a mask interaction; the render pipeline sorts and draws them.
 #pragma once
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
-#include "engine/math/rect.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 
@@ -45,14 +43,6 @@ class Renderer : public Component {
   /// True when this renderer's drawing paints every pixel of the view with opaque colour, so what is drawn
   /// before it cannot show (the pipeline skips it).
   virtual bool CoversView(const RenderView&) const { return false; }
-  /// Appends rectangles of target pixels (x right, y down, whole pixels) that this renderer paints with
-  /// fully opaque colour for `view`, so whatever is drawn there before it cannot show. Default: none.
-  virtual void SolidPixels(const RenderView&, std::vector<Rect>&) const {}
-  /// Draws like Draw, and may leave out the `hidden` target pixels (a later renderer paints them opaquely).
-  virtual void DrawAround(const RenderView& view, std::span<const Rect> hidden) {
-    (void)hidden;
-    Draw(view);
-  }
 
   /// Every renderer alive, enabled or not, in creation order (the pipeline filters).
   static const std::vector<Renderer*>& All();

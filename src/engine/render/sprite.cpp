@@ -166,37 +166,11 @@ void Sprite::UvRect(float& u0, float& v0, float& u1, float& v1) const {
   v1 = 1.f - rect.y / th;
 }
 
-namespace {
-
-// The largest rectangle of rows [from, to) whose fully opaque runs all overlap it. O(rows^2) at worst,
-// cut short once no taller range can beat the best found.
-Rect LargestSolid(const std::vector<std::pair<int, int>>& runs, int from, int to) {
-  int bestArea = 0, bestLo = 0, bestHi = -1, bestFrom = 0, bestTo = 0;
-  for (int a = from; a < to; ++a) {
-    int lo = runs[a].first, hi = runs[a].second;
-    for (int b = a; b < to; ++b) {
-      lo = std::max(lo, runs[b].first);
-      hi = std::min(hi, runs[b].second);
-      const int width = hi - lo + 1;
-      if (width <= 0 || width * (to - a) <= bestArea) break;
-      if (width * (b - a + 1) > bestArea) {
-        bestArea = width * (b - a + 1);
-        bestLo = lo, bestHi = hi, bestFrom = a, bestTo = b + 1;
-      }
-    }
-  }
-  if (bestArea <= 0) return {};
-  return Rect(static_cast<float>(bestLo), static_cast<float>(bestFrom),
-              static_cast<float>(bestHi - bestLo + 1), static_cast<float>(bestTo - bestFrom));
-}
-
-}  // namespace
-
 const std::vector<Rect>& Sprite::OpaqueStrips() const {
   StripCache& c = _strips;
   if (c.valid && c.texture == texture.get() && texture && c.version == texture->version() && c.rect == rect)
     return c.rects;
-  c = StripCache{texture.get(), texture ? texture->version() : 0, rect, true, {}, false, {}};
+  c = StripCache{texture.get(), texture ? texture->version() : 0, rect, true, {}, false};
   if (!texture) return c.rects;
   const int x0 = std::clamp(static_cast<int>(rect.x), 0, texture->width());
   const int y0 = std::clamp(static_cast<int>(rect.y), 0, texture->height());
@@ -204,14 +178,12 @@ const std::vector<Rect>& Sprite::OpaqueStrips() const {
   const int h = std::clamp(static_cast<int>(rect.height), 0, texture->height() - y0);
   // Alpha extent of each row (y up from the rect's bottom), widened by a pixel for filtering.
   std::vector<std::pair<int, int>> rows(static_cast<size_t>(h), {w, -1});
-  // and the widest run of fully opaque pixels of each row
-  std::vector<std::pair<int, int>> solid(static_cast<size_t>(h), {w, -1});
   const auto& px = texture->rawData();
   bool opaque = w > 0 && h > 0;
   for (int y = 0; y < h; ++y) {
     const size_t rowStart =
         (static_cast<size_t>(texture->height() - 1 - (y0 + y)) * texture->width() + x0) * 4;
-    int lo = w, hi = -1, runStart = -1;
+    int lo = w, hi = -1;
     for (int x = 0; x < w; ++x) {
       const uint8_t a = px[rowStart + x * 4 + 3];
       opaque = opaque && a == 255;
@@ -219,12 +191,6 @@ const std::vector<Rect>& Sprite::OpaqueStrips() const {
         lo = std::min(lo, x);
         hi = x;
       }
-      if (a != 255) {
-        runStart = -1;
-        continue;
-      }
-      if (runStart < 0) runStart = x;
-      if (x - runStart > solid[y].second - solid[y].first) solid[y] = {runStart, x};
     }
     if (hi >= 0) rows[y] = {std::max(0, lo - 1), std::min(w - 1, hi + 1)};
   }
@@ -257,26 +223,7 @@ const std::vector<Rect>& Sprite::OpaqueStrips() const {
       c.rects.push_back(r);
   }
   c.opaque = opaque && w == static_cast<int>(rect.width) && h == static_cast<int>(rect.height);
-  const Rect first = LargestSolid(solid, 0, h);
-  if (first.width > 0) {
-    const int a = static_cast<int>(first.y), b = static_cast<int>(first.yMax());
-    const Rect below = LargestSolid(solid, 0, a), above = LargestSolid(solid, b, h);
-    const Rect second = below.width * below.height >= above.width * above.height ? below : above;
-    for (const Rect& r : {first, second})
-      if (r.width > 0)
-        c.solid.emplace_back(static_cast<float>(x0) + r.x, static_cast<float>(y0) + r.y, r.width, r.height);
-  }
   return c.rects;
-}
-
-const std::vector<Rect>& Sprite::SolidRects() const {
-  static const std::vector<Rect> kNone;
-  const StripCache& c = _strips;
-  if (c.valid && c.texture == texture.get() && texture && c.version == texture->version() && c.rect == rect)
-    return c.solid;
-  if (!texture || !texture->hasCpuPixels()) return kNone;
-  OpaqueStrips();
-  return _strips.solid;
 }
 
 bool Sprite::IsOpaque() const {

@@ -75,10 +75,6 @@ struct Sprite {
   /// True when every pixel of the rect is fully opaque. Known from the pixels read for OpaqueStrips (read now
   /// when the CPU copy is still there); false when it cannot be known.
   bool IsOpaque() const;
-  /// Up to two rectangles of the rect (texture pixels, origin bottom-left) where every pixel is fully
-  /// opaque: the largest one, and the largest in the rows above or below it. What the sprite covers there
-  /// cannot show through. Known with OpaqueStrips; empty when it cannot be known.
-  const std::vector<Rect>& SolidRects() const;
 
  private:
   struct StripCache {
@@ -88,7 +84,6 @@ struct Sprite {
     bool valid = false;
     std::vector<Rect> rects;
     bool opaque = false;
-    std::vector<Rect> solid;
   };
   std::vector<std::shared_ptr<Sprite>> _tiles;
   mutable StripCache _strips;

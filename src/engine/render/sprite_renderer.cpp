@@ -3,8 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
-#include <utility>
 
 #include "engine/render/internal/device_texture.h"
 #include "engine/render/internal/graphics.h"
@@ -152,98 +150,6 @@ void BuildSpriteGeometry(const Sprite& s, const Matrix4& localToPixel, Vector2 d
     const float us[2] = {r.x / tw, r.xMax() / tw}, vs[2] = {1 - r.y / th, 1 - r.yMax() / th};
     EmitGrid(2, xs, ys, us, vs, localToPixel, flipX, flipY, c, verts, indices);
   }
-}
-
-bool SpriteRenderer::TexelOffset(const RenderView& view, int& dx, int& dy) const {
-  if (!sprite || !sprite->texture || (drawMode == SpriteDrawMode::Sliced && !sprite->border.IsZero()))
-    return false;
-  std::vector<SDL_Vertex> verts;
-  std::vector<int> indices;
-  BuildSpriteGeometry(*sprite, view.worldToPixel * node()->WorldMatrix(), drawnSize(), false, flipX, flipY,
-                      color, verts, indices, false);
-  return Graphics::TexelOffset(verts.data(), static_cast<int>(verts.size()), sprite->texture->width(),
-                               sprite->texture->height(), dx, dy);
-}
-
-void SpriteRenderer::SolidPixels(const RenderView& view, std::vector<Rect>& out) const {
-  if (!sprite || !sprite->texture || color.a < 1 || blendMode != BlendMode::Alpha ||
-      maskInteraction != SpriteMaskInteraction::None)
-    return;
-  const std::vector<Rect>& solid = sprite->SolidRects();
-  int dx = 0, dy = 0;
-  if (solid.empty() || !TexelOffset(view, dx, dy)) return;
-  const std::vector<Rect> rects = solid;        // the upload below may drop the pixels they came from
-  if (!SdlTextureOf(*sprite->texture)) return;  // it will not be drawn
-  const float th = static_cast<float>(sprite->texture->height());
-  for (const Rect& r : rects) out.emplace_back(r.x - dx, th - r.yMax() - dy, r.width, r.height);
-}
-
-namespace {
-
-// Whole target pixels [x0, x1) x [y0, y1), y down.
-struct PixelBox {
-  int x0, y0, x1, y1;
-};
-
-// Cuts `hole` out of every box: what is left of each is up to four boxes around it.
-void CutOut(std::vector<PixelBox>& boxes, const PixelBox& hole, std::vector<PixelBox>& scratch) {
-  scratch.clear();
-  for (const PixelBox& b : boxes) {
-    if (hole.x1 <= b.x0 || hole.x0 >= b.x1 || hole.y1 <= b.y0 || hole.y0 >= b.y1) {
-      scratch.push_back(b);
-      continue;
-    }
-    const int y0 = std::max(b.y0, hole.y0), y1 = std::min(b.y1, hole.y1);
-    if (b.y0 < hole.y0) scratch.push_back({b.x0, b.y0, b.x1, hole.y0});
-    if (hole.y1 < b.y1) scratch.push_back({b.x0, hole.y1, b.x1, b.y1});
-    if (b.x0 < hole.x0) scratch.push_back({b.x0, y0, hole.x0, y1});
-    if (hole.x1 < b.x1) scratch.push_back({hole.x1, y0, b.x1, y1});
-  }
-  boxes.swap(scratch);
-}
-
-}  // namespace
-
-void SpriteRenderer::DrawAround(const RenderView& view, std::span<const Rect> hidden) {
-  int dx = 0, dy = 0;
-  if (hidden.empty() || !sprite || !sprite->texture || color.a <= 0 || blendMode == BlendMode::Multiply ||
-      !Graphics::Get().seamlessQuads() || !TexelOffset(view, dx, dy)) {
-    Draw(view);
-    return;
-  }
-  const int tw = sprite->texture->width(), th = sprite->texture->height();
-  // The visible strips in target pixels, read before the upload may drop the pixels.
-  std::vector<PixelBox> boxes, scratch;
-  for (const Rect& r : sprite->OpaqueStrips()) {
-    const int x0 = static_cast<int>(std::lround(r.x)) - dx;
-    const int y0 = th - static_cast<int>(std::lround(r.yMax())) - dy;
-    boxes.push_back(
-        {x0, y0, x0 + static_cast<int>(std::lround(r.width)), y0 + static_cast<int>(std::lround(r.height))});
-  }
-  for (const Rect& h : hidden) {
-    const PixelBox hole{static_cast<int>(std::lround(h.x)), static_cast<int>(std::lround(h.y)),
-                        static_cast<int>(std::lround(h.xMax())), static_cast<int>(std::lround(h.yMax()))};
-    CutOut(boxes, hole, scratch);
-  }
-  SDL_Texture* tex = SdlTextureOf(*sprite->texture);
-  if (!tex) return;
-  static std::vector<SDL_Vertex> verts;
-  static std::vector<int> indices;
-  verts.clear();
-  indices.clear();
-  const SDL_Color c = ToSdlColor(color);
-  const float fw = static_cast<float>(tw), fh = static_cast<float>(th);
-  for (const PixelBox& b : boxes) {
-    const int base = static_cast<int>(verts.size());
-    for (const auto& [x, y] : {std::pair{b.x0, b.y0}, {b.x1, b.y0}, {b.x1, b.y1}, {b.x0, b.y1}}) {
-      const float px = static_cast<float>(x), py = static_cast<float>(y);
-      verts.push_back({{px, py}, c, {(px + dx) / fw, (py + dy) / fh}});
-    }
-    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-  }
-  Graphics::Get().DrawGeometryRaw(tex, verts.data(), static_cast<int>(verts.size()), indices.data(),
-                                  static_cast<int>(indices.size()), DrawBlend(*sprite, color, blendMode),
-                                  true);
 }
 
 void SpriteRenderer::Draw(const RenderView& view) {

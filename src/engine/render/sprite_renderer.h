@@ -40,14 +40,6 @@ class SpriteRenderer : public Renderer {
   void Draw(const RenderView& view) override;
   /// An opaque picture (no tint alpha, plain blending, no mask) whose quad holds the whole viewport.
   bool CoversView(const RenderView& view) const override;
-  /// The picture's fully opaque middle, when the sprite is shown texel for texel with full alpha.
-  void SolidPixels(const RenderView& view, std::vector<Rect>& out) const override;
-  /// Shown texel for texel, the sprite skips the hidden pixels; otherwise it draws as Draw does.
-  void DrawAround(const RenderView& view, std::span<const Rect> hidden) override;
-
- private:
-  // Whole-pixel offset from target pixels to texels when the sprite is shown texel for texel.
-  bool TexelOffset(const RenderView& view, int& dx, int& dy) const;
 };
 
 }  // namespace engine

@@ -159,26 +159,3 @@ TEST(RenderSpriteStrips, StripsHoldEveryVisiblePixelOnceAndSkipEmptyMargins) {
   ASSERT_EQ(s->OpaqueStrips().size(), 1u);
   EXPECT_EQ(s->OpaqueStrips()[0], Rect(0, 0, 64, 200));
 }
-
-// The solid rectangles hold only fully opaque pixels (one at 254 is enough to keep out), the largest first,
-// then the largest in the rows above or below it; a sub-rect of a sheet counts in texture pixels.
-TEST(RenderSpriteStrips, SolidRectsHoldOnlyFullyOpaquePixels) {
-  auto tex = std::make_shared<Texture2D>(14, 10);
-  for (int y = 0; y < 10; ++y)
-    for (int x = 0; x < 14; ++x) {
-      float a = 1;
-      if (x == 0 || x == 13) a = 0;           // the sheet's margin, outside the sprite
-      if (x == 8 && y == 2) a = 254 / 255.f;  // all but opaque
-      if (y >= 7 && x >= 4) a = 0.5f;         // a see-through top right
-      tex->SetPixel(x, y, Color(1, 1, 1, a));
-    }
-  tex->Apply();
-  auto sprite = Sprite::Create(tex, Rect(1, 0, 12, 10));
-  ASSERT_TRUE(sprite);
-  const std::vector<Rect> expected = {Rect(1, 0, 7, 7), Rect(1, 7, 3, 3)};
-  EXPECT_EQ(sprite->SolidRects(), expected);
-  for (const Rect& r : sprite->SolidRects())
-    for (int y = static_cast<int>(r.y); y < r.yMax(); ++y)
-      for (int x = static_cast<int>(r.x); x < r.xMax(); ++x)
-        EXPECT_EQ(tex->GetPixel(x, y).a, 1.f) << x << "," << y;
-}

@@ -83,8 +83,6 @@ class Graphics {
   /// True when the vertices place a `texW` x `texH` texture one texel per pixel, moved by whole pixels
   /// and neither scaled, turned nor mirrored: filtered sampling then gives each texel exactly.
   static bool TexelExact(const SDL_Vertex* vertices, int vertexCount, int texW, int texH);
-  /// The same, giving the whole-pixel offset: texel = target pixel + (dx, dy) (both y down).
-  static bool TexelOffset(const SDL_Vertex* vertices, int vertexCount, int texW, int texH, int& dx, int& dy);
   /// Clip rectangle in output pixels (y down); PopClip restores. Used by masks / scroll views.
   void PushClip(const SDL_Rect& r);
   /// Drops the innermost clip (a log line when there is none).

@@ -11,10 +11,8 @@
 // the interface covers every renderer on an earlier layer or order.
 #pragma once
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
-#include "engine/math/rect.h"
 #include "engine/render/internal/mask_compositor.h"
 
 namespace engine {
@@ -58,9 +56,6 @@ class RenderPipeline {
 
  private:
   void DrawSorted(const RenderView& view, const Camera& cam, const std::vector<Renderer*>& sorted);
-  // Finds, for each renderer, the pixels later ones paint opaquely (drawn around, not over).
-  void FindHidden(const RenderView& view, const std::vector<Renderer*>& sorted);
-  void DrawOne(const RenderView& view, Renderer* r);
   void DrawWithBatches(const RenderView& view, const Camera& cam, const std::vector<Renderer*>& sorted);
 
   void RenderTextureCameras();
@@ -69,10 +64,6 @@ class RenderPipeline {
   bool _drawEveryFrame = false;
   std::function<void(const Camera&, std::vector<Batch>&)> _batchSource;
   MaskCompositor _masks;
-  // Opaque pixel rectangles of the pass's renderers, the last renderer's first; a renderer is drawn around
-  // the first _hiddenBy[r] of them.
-  std::vector<Rect> _solid;
-  std::unordered_map<const Renderer*, size_t> _hiddenBy;
 };
 
 }  // namespace engine
