@@ -226,6 +226,7 @@ std::vector<SceneManager::BuildStep> GameSceneSteps() {
     // decoding: they are seen first, and the others would only wait in memory until their layout is built
     const HomeLayout likely =
         CorvaneSDK::CV_Data::GetIntData("home_new") != 0 ? HomeLayout::New : HomeLayout::Classic;
+    Resources::Preload(HomeLayoutPictures(likely));
     QueueRosterPictures(canvas, likely, FirstScreenCards(likely));
     const int at = canvas->childCount();  // where the layouts stand: above the screens, under the overlay
     parts->ui->buildLayout = [canvas, at](bool useNew) {

@@ -144,6 +144,21 @@ int FirstScreenCards(HomeLayout layout) {
   return LookOf(layout).rows * 4;  // a screen shows three columns and part of a fourth
 }
 
+std::vector<std::string> HomeLayoutPictures(HomeLayout layout) {
+  const LayoutLook look = LookOf(layout);
+  return {"UI/Theme/Christmas/XmasDecor5",
+          "UI/Theme/Halloween/DecorHeaderPopupHalloween",
+          look.ribbon,
+          "UI/Theme/Christmas/XmasDecor1",
+          look.card.card,
+          "UI/Common/pixelWhite",
+          "UI/Common/btnPillPink",
+          "UI/Theme/Christmas/HomeStar3",
+          "UI/Common/badgeNew",
+          "UI/Theme/Christmas/IconDaily",
+          "UI/Theme/Christmas/IconSetting"};
+}
+
 HomeUIController* BuildHomeLayout(Node* canvas, HomeLayout layout) {
   const LayoutLook look = LookOf(layout);
   RectTransform* rt = MakeStretch(look.name, canvas);

@@ -3,6 +3,7 @@
 // smaller cards. Both carry every customer and the selfie card and are
 // driven by HomeUIController.
 #pragma once
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -20,5 +21,7 @@ const std::vector<int>& RosterOrder();
 void QueueRosterPictures(engine::Node* canvas, HomeLayout layout, int cards);
 /// How many cards of `layout` the roster's first screen may show.
 int FirstScreenCards(HomeLayout layout);
+/// The pictures BuildHomeLayout loads for `layout`, apart from the cards' portraits (worth decoding ahead).
+std::vector<std::string> HomeLayoutPictures(HomeLayout layout);
 /// Builds a layout under `canvas` (inactive until the main canvas starts).
 HomeUIController* BuildHomeLayout(engine::Node* canvas, HomeLayout layout);

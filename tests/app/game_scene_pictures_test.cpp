@@ -27,6 +27,10 @@ TEST_F(AppGameScenePicturesTest, TheBuildStepsDecodeNoPictureThemselves) {
   ASSERT_TRUE(RunUntil([] { return gm() && gm()->IsStarted(); }));
   EXPECT_TRUE(decodedHere.empty()) << "missing from GameScenePictures: "
                                    << ::testing::PrintToString(decodedHere);
+  // nor does the data step's build of the home layout the remote values ask for
+  ASSERT_TRUE(RunUntil([] { return home() != nullptr; }));
+  EXPECT_TRUE(decodedHere.empty()) << "decoded by the layout's build: "
+                                   << ::testing::PrintToString(decodedHere);
   // and every picture of the list was taken: one nobody loads would be decoded for nothing at every start
   for (const std::string& path : GameScenePictures()) EXPECT_TRUE(ResourceCache::Has<Sprite>(path)) << path;
 }
