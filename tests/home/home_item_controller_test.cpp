@@ -263,8 +263,10 @@ TEST_F(HomeItemControllerTest, CardsBehindTheLoadingScreenAreComposedAFewAFrame)
   int before = waiting();
   const int customers = static_cast<int>(home()->itemHomeList.size()) - 1;  // all but the selfie card
   EXPECT_EQ(before, customers) << "the frame that builds the roster composes none of it";
-  while (!LoadingUI::Instance()->IsLoadingComplete() && before > 0) {
+  while (before > 0) {
     Frames(1);
+    // the frame the loading screen goes composes every shown card still waiting (no empty window is seen)
+    if (LoadingUI::Instance()->IsLoadingComplete()) break;
     const int now = waiting();
     EXPECT_LE(before - now, HomeItemController::kShownComposesPerFrame);
     before = now;
