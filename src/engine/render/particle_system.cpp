@@ -138,7 +138,8 @@ void ParticleSystem::Age(float dt) {
     if (p.age >= p.lifetime) continue;
     p.velocity += gravity * dt;
     p.position += p.velocity * dt;
-    _particles[keep++] = p;
+    if (&_particles[keep] != &p) _particles[keep] = p;  // no copy onto itself while nothing has died
+    ++keep;
   }
   _particles.resize(keep);
 }

@@ -19,6 +19,14 @@ std::vector<Canvas*>& Live() {
   static auto& v = *new std::vector<Canvas*>();  // never freed: canvases unloaded at exit leave it
   return v;
 }
+// Stops at the first canvas on `n` that `take` accepts, in the order GetComponents gives them; builds no
+// list.
+template <class F>
+bool TakeCanvasOn(const Node* n, F&& take) {
+  for (auto& comp : n->components())
+    if (Canvas* c = ComponentCast<Canvas>(comp.get()); c && !comp->isDestroyed() && take(c)) return true;
+  return false;
+}
 Vector2 ScreenSize() {
   return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
@@ -41,16 +49,17 @@ void Canvas::SetScaleFactor(float s) {
 
 bool Canvas::isRootCanvas() const {
   for (const Node* n = node()->parent(); n; n = n->parent())
-    for (Canvas* c : n->GetComponents<Canvas>())
-      if (c->isActiveAndEnabled()) return false;
+    if (TakeCanvasOn(n, [](Canvas* c) { return c->isActiveAndEnabled(); })) return false;
   return true;
 }
 
 Canvas* Canvas::rootCanvas() const {
   Canvas* found = nullptr;
   for (const Node* n = node(); n; n = n->parent())
-    for (Canvas* c : n->GetComponents<Canvas>())
+    TakeCanvasOn(n, [&](Canvas* c) {
       if (c->isActiveAndEnabled() || c == this) found = c;
+      return false;  // the last one on the topmost node wins
+    });
   return found;
 }
 
@@ -60,18 +69,23 @@ Vector2 Canvas::size() const {
 }
 
 int Canvas::effectiveSortingOrder() const {
-  for (const Node* n = node(); n; n = n->parent())
-    for (Canvas* c : n->GetComponents<Canvas>())
-      if ((c->isActiveAndEnabled() || c == this) && (c->_overrideSorting || c->isRootCanvas()))
-        return c->_sortingOrder;
-  return _sortingOrder;
+  const Canvas* found = nullptr;
+  for (const Node* n = node(); n && !found; n = n->parent())
+    TakeCanvasOn(n, [&](Canvas* c) {
+      if ((c->isActiveAndEnabled() || c == this) && (c->_overrideSorting || c->isRootCanvas())) found = c;
+      return found != nullptr;
+    });
+  return found ? found->_sortingOrder : _sortingOrder;
 }
 
 Canvas* Canvas::FindCanvas(const Node* n) {
-  for (; n; n = n->parent())
-    for (Canvas* c : n->GetComponents<Canvas>())
-      if (c->isActiveAndEnabled()) return c;
-  return nullptr;
+  Canvas* found = nullptr;
+  for (; n && !found; n = n->parent())
+    TakeCanvasOn(n, [&](Canvas* c) {
+      if (c->isActiveAndEnabled()) found = c;
+      return found != nullptr;
+    });
+  return found;
 }
 
 const std::vector<Canvas*>& Canvas::AllCanvases() {
@@ -148,7 +162,10 @@ Camera* Canvas::renderCamera() const {
 }
 
 Vector3 Canvas::ScreenToWorldPoint(Vector2 p) const {
-  if (Camera* cam = renderCamera()) return cam->ScreenToWorldPoint({p.x, p.y, rootCanvas()->_planeDistance});
+  if (Camera* cam = renderCamera()) {
+    const Canvas* root = rootCanvas();  // never null here: renderCamera found a camera through it
+    return cam->ScreenToWorldPoint({p.x, p.y, root->_planeDistance});
+  }
   return {p.x, p.y, 0};
 }
 

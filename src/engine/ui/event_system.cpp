@@ -40,14 +40,25 @@ void EventSystem::SetDragThreshold(float referencePixels) {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 p) const {
   LayoutRebuilder::EnsureUpdated();
-  std::vector<UiDrawItem> items = CanvasDrawList::Collect();
+  const std::vector<UiDrawLayer> layers = CanvasDrawList::CollectLayers();
   std::vector<RaycastResult> hits;
-  for (auto it = items.rbegin(); it != items.rend(); ++it) {
-    Graphic* g = it->graphic;
-    if (!g->raycastTarget() || !it->blocksRaycasts) continue;
-    if (it->clipped && !it->clip.Contains(p)) continue;
-    if (g->Raycast(p)) hits.push_back({g->node(), g, p, it->sortingOrder});
-  }
+  // the point in each canvas's world, worked out once per canvas rather than once per graphic
+  std::vector<std::pair<const Canvas*, Vector3>> worldPoints;
+  auto worldPoint = [&](const Canvas* c) {
+    for (const auto& [canvas, world] : worldPoints)
+      if (canvas == c) return world;
+    const Vector3 world = c ? c->ScreenToWorldPoint(p) : Vector3{p.x, p.y, 0};
+    worldPoints.emplace_back(c, world);
+    return world;
+  };
+  // last drawn, first hit
+  for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer)
+    for (auto it = layer->items.rbegin(); it != layer->items.rend(); ++it) {
+      Graphic* g = it->graphic;
+      if (!g->raycastTarget() || !it->blocksRaycasts) continue;
+      if (it->clipped && !it->clip.Contains(p)) continue;
+      if (g->ContainsWorldPoint(worldPoint(g->canvas()))) hits.push_back({g->node(), g, p, it->sortingOrder});
+    }
   return hits;
 }
 

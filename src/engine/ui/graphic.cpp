@@ -17,10 +17,14 @@ Canvas* Graphic::canvas() const {
 }
 
 bool Graphic::Raycast(Vector2 screenPoint) const {
+  const Canvas* c = canvas();
+  return ContainsWorldPoint(c ? c->ScreenToWorldPoint(screenPoint)
+                              : Vector3{screenPoint.x, screenPoint.y, 0});
+}
+
+bool Graphic::ContainsWorldPoint(Vector3 world) const {
   RectTransform* rt = rectTransform();
   if (!rt || !RectTransformUtility::HasInverse(node())) return false;
-  const Canvas* c = canvas();
-  const Vector3 world = c ? c->ScreenToWorldPoint(screenPoint) : Vector3{screenPoint.x, screenPoint.y, 0};
   Vector3 local = node()->InverseTransformPoint(world);
   return rt->rect().Contains({local.x, local.y});
 }

@@ -39,7 +39,9 @@ class Graphic : public Component, public ILayoutElement {
   /// Nearest enabled canvas above; null outside any canvas.
   Canvas* canvas() const;
   /// True when the screen point (pixels, origin bottom-left) lies inside the rectangle.
-  virtual bool Raycast(Vector2 screenPoint) const;
+  bool Raycast(Vector2 screenPoint) const;
+  /// The same for a point already in world space (the canvas's: ScreenToWorldPoint of the screen point).
+  virtual bool ContainsWorldPoint(Vector3 world) const;
   /// Appends this graphic's quads in local canvas units. May refresh caches (text textures).
   virtual void PopulateMesh(std::vector<UiQuad>& out) = 0;
 
