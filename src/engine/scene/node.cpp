@@ -315,15 +315,24 @@ void Node::SetPosition(Vector3 p) {
   SetLocalPosition(_parent ? _parent->WorldMatrix().Inverse().MultiplyPoint(p) : p);
 }
 
+Vector3 Node::localEulerAngles() const {
+  if (_localEulerStale) {
+    _localEuler = _localRotation.EulerAngles();
+    _localEulerStale = false;
+  }
+  return _localEuler;
+}
+
 void Node::SetLocalEulerAngles(Vector3 deg) {
   _localEuler = deg;
+  _localEulerStale = false;
   _localRotation = Quaternion::Euler(deg);
   MarkTransformDirty();
 }
 
 void Node::SetLocalRotation(const Quaternion& q) {
   _localRotation = q;
-  _localEuler = q.EulerAngles();
+  _localEulerStale = true;  // most rotations set are never read back as angles
   MarkTransformDirty();
 }
 

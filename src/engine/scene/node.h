@@ -81,7 +81,7 @@ class Node {
   void SetLocalPosition(Vector3 p);
   Vector3 position() const { return WorldMatrix().GetPosition(); }
   void SetPosition(Vector3 p);
-  Vector3 localEulerAngles() const { return _localEuler; }
+  Vector3 localEulerAngles() const;
   void SetLocalEulerAngles(Vector3 deg);
   Quaternion localRotation() const { return _localRotation; }
   void SetLocalRotation(const Quaternion& q);
@@ -188,7 +188,9 @@ class Node {
   bool _destroyPending = false;
   bool _destroyAsked = false;  // Destroy was called for this node itself, not only an ancestor
   Vector3 _localPosition{};
-  Vector3 _localEuler{};
+  // the angles as set, or worked out from the rotation when first asked for after a SetLocalRotation
+  mutable Vector3 _localEuler{};
+  mutable bool _localEulerStale = false;
   Quaternion _localRotation{};
   Vector3 _localScale{1, 1, 1};
   mutable Matrix4 _world{};

@@ -95,6 +95,22 @@ TEST_F(SceneNodeTest, WorldTransformComposesRotationScaleAndReparenting) {
   EXPECT_NEAR(p->position().x, 5, 1e-5);
 }
 
+// Local angles read back follow whichever way the rotation was last set.
+TEST_F(SceneNodeTest, LocalAnglesFollowEveryWayOfSettingTheRotation) {
+  Node* p = Node::Create("p");
+  p->SetLocalEulerAngles({0, 0, 30});
+  Node* c = Node::Create("c", p);
+  c->SetLocalEulerAngles({0, 0, 400});
+  EXPECT_EQ(c->localEulerAngles(), (Vector3{0, 0, 400})) << "as set, not folded";
+  c->SetRotation(Quaternion::Euler({0, 0, 100}));
+  EXPECT_NEAR(c->localEulerAngles().z, 70, 1e-3) << "world 100 under a parent at 30";
+  c->SetLocalRotation(Quaternion::Euler({0, 0, 45}));
+  c->SetLocalRotation(Quaternion::Euler({0, 0, 10}));
+  EXPECT_NEAR(c->localEulerAngles().z, 10, 1e-3) << "the last of two";
+  c->SetLocalEulerAngles({0, 0, -20});
+  EXPECT_EQ(c->localEulerAngles(), (Vector3{0, 0, -20}));
+}
+
 TEST_F(SceneNodeTest, FindAndComponentsInChildren) {
   Node* root = Node::Create("Canvas");
   Node* home = Node::Create("HomeUI", root);
