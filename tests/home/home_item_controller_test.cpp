@@ -21,6 +21,14 @@ namespace {
 
 class HomeItemControllerTest : public GameBootTest {
  protected:
+  // a headless phone-sized screen, so cards are composed at the size they are shown
+  static bool StartPhoneScreen() {
+    GraphicsConfig cfg;
+    cfg.headless = true;
+    cfg.width = 1080;
+    cfg.height = 1920;
+    return Graphics::Get().Init(cfg);
+  }
   HomeItemController* Portrait(int faceId) const {
     for (HomeItemController* item : home()->itemHomeList)
       if (item->faceId == faceId) return item;
@@ -195,11 +203,7 @@ namespace {
 // With a renderer, each card's window becomes one picture per face once the card has been shown (or soon
 // after, one card a frame): no layers, no clip of its own, and the wink swaps the whole picture.
 TEST_F(HomeItemControllerTest, PortraitWindowsAreComposedIntoOnePicturePerFace) {
-  GraphicsConfig cfg;
-  cfg.headless = true;
-  cfg.width = 1080;
-  cfg.height = 1920;
-  if (!Graphics::Get().Init(cfg)) GTEST_SKIP() << "no headless renderer";
+  if (!StartPhoneScreen()) GTEST_SKIP() << "no headless renderer";
   ASSERT_TRUE(BootToHome());
   // as a swipe shows them: the home is seen, so each is composed at once
   for (HomeItemController* item : home()->itemHomeList) item->ShowHolder(true);
@@ -241,11 +245,7 @@ namespace {
 // Behind the loading screen the roster's cards are composed a few a frame, not all in the frame that builds
 // the roster: each compose is a draw and a read-back.
 TEST_F(HomeItemControllerTest, CardsBehindTheLoadingScreenAreComposedAFewAFrame) {
-  GraphicsConfig cfg;
-  cfg.headless = true;
-  cfg.width = 1080;
-  cfg.height = 1920;
-  if (!Graphics::Get().Init(cfg)) GTEST_SKIP() << "no headless renderer";
+  if (!StartPhoneScreen()) GTEST_SKIP() << "no headless renderer";
   Boot();
   // frames here take no time: give the decoders some, so the roster's pictures are in at its build
   auto slowly = [](const std::function<bool()>& done) {

@@ -209,14 +209,7 @@ TEST_F(RenderGraphicsTest, GeometryOutsideTheTargetOrClipIsNotSent) {
 // An interface quad may ask for unfiltered sampling: it gets it only where that changes no pixel.
 TEST_F(RenderGraphicsTest, QuadsShownTexelForTexelLookTheSameUnfiltered) {
   Graphics& g = Graphics::Get();
-  auto picture = [] {
-    auto tex = std::make_shared<Texture2D>(64, 48);
-    for (int y = 0; y < 48; ++y)
-      for (int x = 0; x < 64; ++x)
-        tex->SetPixel(x, y, Color((x * 5 % 64) / 63.f, y / 47.f, (x ^ y) % 7 / 6.f, (x % 4 + 1) / 4.f));
-    tex->Apply();
-    return tex;
-  };
+  auto picture = [] { return VariedTexture(64, 48); };
   const SDL_FRect part{8, 4, 40, 30};  // drawn once at its own size on whole pixels, once scaled
   const Vector2 exact[4] = {{13, 21}, {53, 21}, {53, 51}, {13, 51}};
   const Vector2 scaled[4] = {{90, 100}, {151, 100}, {151, 141.5f}, {90, 141.5f}};

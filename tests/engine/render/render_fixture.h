@@ -71,6 +71,18 @@ class HeadlessRenderTest : public EngineTest {
     return cam;
   }
 
+  /// A picture whose every texel differs from its neighbours in colour and alpha, so any filtering shows.
+  static std::shared_ptr<engine::Texture2D> VariedTexture(int w, int h) {
+    auto tex = std::make_shared<engine::Texture2D>(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        tex->SetPixel(x, y,
+                      engine::Color((x * 5 % w) / (w - 1.f), y / (h - 1.f), (x * 7 + y * 13) % 17 / 16.f,
+                                    ((x + y) % 5 + 1) / 5.f));
+    tex->Apply();
+    return tex;
+  }
+
   static std::shared_ptr<engine::Texture2D> SolidTexture(int w, int h, engine::Color c) {
     auto tex = std::make_shared<engine::Texture2D>(w, h);
     for (int y = 0; y < h; ++y)

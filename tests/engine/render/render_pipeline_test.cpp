@@ -409,14 +409,7 @@ TEST_F(RenderPipelineTest, AnOpaquePictureCopiedLooksTheSameAsBlended) {
 // and the same texture shown scaled in the same frame must still be filtered.
 TEST_F(RenderPipelineTest, APictureShownTexelForTexelLooksTheSameUnfiltered) {
   Graphics& g = Graphics::Get();
-  auto picture = [] {
-    auto tex = std::make_shared<Texture2D>(60, 40);
-    for (int y = 0; y < 40; ++y)
-      for (int x = 0; x < 60; ++x)
-        tex->SetPixel(x, y, Color(x / 59.f, y / 39.f, (x * 7 + y * 13) % 17 / 16.f, ((x + y) % 5 + 1) / 5.f));
-    tex->Apply();
-    return tex;
-  };
+  auto picture = [] { return VariedTexture(60, 40); };
   Camera* cam = MakeCamera(kBackground);
   SpriteRenderer* exact = MakeSprite("exact", kWhite, {-0.37f, 0.21f, 0});  // corners on whole pixels
   SpriteRenderer* scaled = MakeSprite("scaled", kWhite, {0.3f, -0.4f, 0});
