@@ -94,7 +94,8 @@ int Stored(const std::string& kind, const fs::path& dir, std::string* why) {
         record.SetUnlocked(i);
         record.Use(i);
       }
-      PlayerPrefs::Flush();  // what the frame loop does at the end of every frame
+      // what the frame loop does at the end of every frame; a frame whose write failed is not finished
+      if (!PlayerPrefs::Flush()) ::_exit(3);
     }
     if (::write(fd, &i, sizeof i) != sizeof i) ::_exit(2);
   }

@@ -1,6 +1,7 @@
 #include "engine/storage/player_prefs.h"
 
 #include <cfloat>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -23,10 +24,22 @@ std::string g_path;
 bool g_dirty = false;
 // Set when the file is there but could neither be read nor moved aside: writing would destroy it.
 bool g_readOnly = false;
+// After a failed write (a full disk, say) the values stay pending and the frame loop tries again, waiting
+// longer after each failure so a lasting fault logs a line now and then rather than every frame.
+using Clock = std::chrono::steady_clock;
+Clock::time_point g_retryAt{};
+Clock::duration g_retryWait{};
+constexpr auto kFirstRetryWait = std::chrono::seconds(1);
+constexpr auto kLongestRetryWait = std::chrono::seconds(32);
 
-void Persist() {
+void ForgetFailures() {
+  g_retryAt = {};
+  g_retryWait = {};
+}
+
+bool Persist() {
   g_dirty = false;
-  if (g_path.empty() || g_readOnly) return;
+  if (g_path.empty() || g_readOnly) return true;
   nlohmann::json j = nlohmann::json::object();
   for (auto& [k, v] : g_values) {
     if (auto* i = std::get_if<int>(&v))
@@ -37,7 +50,19 @@ void Persist() {
       j[k] = {{"string", std::get<std::string>(v)}};
   }
   // text that is not UTF-8 is written with replacement characters rather than failing the whole file
-  WriteFileAtomic(g_path, j.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
+  if (WriteFileAtomic(g_path, j.dump(1, ' ', false, nlohmann::json::error_handler_t::replace))) {
+    ForgetFailures();
+    return true;
+  }
+  g_dirty = true;
+  g_retryWait = g_retryWait == Clock::duration{}
+                    ? Clock::duration(kFirstRetryWait)
+                    : std::min<Clock::duration>(g_retryWait * 2, kLongestRetryWait);
+  g_retryAt = Clock::now() + g_retryWait;
+  Debug::LogWarning("Preferences not saved; trying again in " +
+                    std::to_string(std::chrono::duration_cast<std::chrono::seconds>(g_retryWait).count()) +
+                    " s");
+  return false;
 }
 
 void Changed() {
@@ -103,6 +128,7 @@ void PlayerPrefs::Open(const std::string& path) {
   g_path = path;
   g_dirty = false;
   g_readOnly = false;
+  ForgetFailures();
   FileRead file = ReadWholeFile(path, kPreferencesMaxBytes);
   if (file.missing()) return;  // first run
   if (file.ok() && Parse(file.bytes)) return;
@@ -120,7 +146,7 @@ void PlayerPrefs::Open(const std::string& path) {
 }
 
 void PlayerPrefs::Close() {
-  Flush();
+  if (g_dirty) Persist();  // the last chance, so no waiting out an earlier failure
   g_values.clear();
   g_path.clear();
   g_dirty = false;
@@ -195,12 +221,14 @@ void PlayerPrefs::DeleteAll() {
   Changed();
 }
 
-void PlayerPrefs::Save() {
-  Persist();
+bool PlayerPrefs::Save() {
+  return Persist();
 }
 
-void PlayerPrefs::Flush() {
-  if (g_dirty) Persist();
+bool PlayerPrefs::Flush() {
+  if (!g_dirty) return true;
+  if (Clock::now() < g_retryAt) return false;
+  return Persist();
 }
 
 bool PlayerPrefs::pendingWrite() {

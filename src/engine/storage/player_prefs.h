@@ -30,10 +30,12 @@ class PlayerPrefs {
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
-  /// Writes the whole store now.
-  static void Save();
+  /// Writes the whole store now; false when the file could not be written (the values stay pending).
+  static bool Save();
   /// Writes when something changed since the last write (the frame loop calls this at the end of a frame).
-  static void Flush();
+  /// False while values are still not on disk: a failed write is tried again by a later call, after a wait
+  /// that grows with each failure.
+  static bool Flush();
   /// Something was set and is not on disk yet.
   static bool pendingWrite();
   /// The file could neither be read nor moved aside, so this run saves nothing.

@@ -197,6 +197,50 @@ TEST_F(PlayerPrefsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
   Debug::EndCapture();
 }
 
+TEST_F(PlayerPrefsTest, AFailedWriteStaysPendingUntilAWriteSucceeds) {
+  // a folder that is a file: every write fails, as on a full disk, until it is made a folder again
+  const fs::path folder = dir / "blocked";
+  { std::ofstream(folder) << "x"; }
+  const std::string blockedFile = (folder / "prefs.json").string();
+  const auto unblock = [&] {
+    fs::remove(folder);
+    fs::create_directories(folder);
+  };
+  const auto stored = [&] {
+    PlayerPrefs::Close();
+    PlayerPrefs::Open(blockedFile);
+    return PlayerPrefs::GetInt("TotalHeart", -1);
+  };
+
+  PlayerPrefs::Open(blockedFile);
+  PlayerPrefs::SetInt("TotalHeart", 57);
+  Debug::BeginCapture();
+  EXPECT_FALSE(PlayerPrefs::Flush());
+  EXPECT_TRUE(PlayerPrefs::pendingWrite());
+  EXPECT_EQ(Debug::Captured().back().level, LogLevel::Warning);
+  const size_t logged = Debug::Captured().size();
+  Frames(3);  // the frames right after wait instead of failing and logging again
+  EXPECT_EQ(Debug::Captured().size(), logged);
+  Debug::EndCapture();
+
+  // the frame loop tries again once the wait is over
+  unblock();
+  ::usleep(1100 * 1000);
+  Frames(1);
+  EXPECT_FALSE(PlayerPrefs::pendingWrite());
+  EXPECT_EQ(stored(), 57);
+
+  // quitting writes at once, whatever the wait
+  fs::remove_all(folder);
+  { std::ofstream(folder) << "x"; }
+  PlayerPrefs::SetInt("TotalHeart", 58);
+  Debug::BeginCapture();
+  EXPECT_FALSE(PlayerPrefs::Save());
+  Debug::EndCapture();
+  unblock();
+  EXPECT_EQ(stored(), 58);
+}
+
 TEST_F(PlayerPrefsTest, NonFiniteFloatNeverCostsTheOtherValues) {
   PlayerPrefs::Open(file);
   PlayerPrefs::SetInt("TotalHeart", 57);
