@@ -32,6 +32,16 @@ bool HomeShown() {
   return home && home->activeInHierarchy() && !(loading && loading->activeInHierarchy());
 }
 
+// The booted game's data folder, removed when the bench ends so runs leave nothing behind.
+struct BenchDataDir {
+  std::filesystem::path path;
+  ~BenchDataDir() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+};
+BenchDataDir g_dataDir;
+
 }  // namespace
 
 bool BootToHome() {
@@ -40,6 +50,7 @@ bool BootToHome() {
   FrameLoop::Get().SetRenderEnabled(true);
   const auto dir = std::filesystem::temp_directory_path() / ("salon_bench_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
+  g_dataDir.path = dir;
   Application::SetDataDir(dir.string());
   Debug::SetEcho(false);
   Resources::SetRoot(SALON_ASSET_DIR);
