@@ -230,12 +230,14 @@ void BuildVisitScreen(Node* screen, GameManager* gm, UIController* ui) {
   h.pickerMade = [tut = Ref<TutorialController>(tut)](PageSwiper* picker) {
     if (auto* t = tut.Get()) t->Connect(picker);
   };
-  gm->visit.prepareVisit = [gm] {
+  gm->visit.prepareVisit = [gm, gameplay](int id) {
     GameController* gc = gm->gameController;
     if (!gc) return;
-    // the wall decodes on the workers while the customer is called in: the first frame only uploads it
+    // the wall and the customer decode on the workers while she is called in: her first frame only
+    // builds and uploads
     const std::vector<Texture2D*> pictures = VisitOnlyTextures(gc, false);
     if (!pictures.empty()) pictures.front()->Prefetch();
+    Resources::Preload(gameplay->StartPictures(id));
     // the photo's pictures once she has walked in: decoding them now would share the wall's wait
     Tweens::Sequence(gm->node()).AppendInterval(kPhotoPicturesDelay).AppendCallback([gm] {
       GameController* now = gm->gameController;
@@ -245,7 +247,7 @@ void BuildVisitScreen(Node* screen, GameManager* gm, UIController* ui) {
   };
   gm->visit.beginVisit = [gm, gameplay](int id, bool fromRight) {
     // a visit that did not come through the home screen's tap has not started its decodes yet
-    if (gm->visit.prepareVisit) gm->visit.prepareVisit();
+    if (gm->visit.prepareVisit) gm->visit.prepareVisit(id);
     gameplay->StartVisit(id, fromRight);
   };
   gm->visit.offerHalloween = [gameplay] { gameplay->ShowPopupHalloween(); };

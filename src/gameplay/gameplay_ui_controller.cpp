@@ -24,14 +24,17 @@
 #include "kit/game_shell.h"
 #include "kit/halloween_offer.h"
 #include "kit/ui_shell.h"
+#include "picker/bag_builder.h"
 #include "picker/bg_bag_controller.h"
 #include "picker/item_bag_controller.h"
 #include "picker/page_swiper.h"
+#include "picker/picker_builder.h"
 #include "services/cv_data.h"
 #include "services/mediation_manager.h"
 #include "services/sdk_manager.h"
 #include "styling/background_capture_controller.h"
 #include "styling/char_controller.h"
+#include "styling/customer_builder.h"
 #include "styling/face_controller.h"
 #include "styling/game_controller.h"
 #include "styling/head_controller.h"
@@ -83,6 +86,11 @@ Node* MakeOnce(Node* current, const std::string& path, Node* parent) {
     return nullptr;
   }
   return prefab->Instantiate(parent);
+}
+
+// The background chooser as a bag opened by its button, or a row always open.
+bool ChooserIsBag() {
+  return CV_Data::GetIntData("option_ui_select_background") == 1;
 }
 
 }  // namespace
@@ -167,6 +175,16 @@ void GamePlayUIController::StartVisit(int id, bool fromRight) {
     gc->AnimMoveLeft();
 }
 
+std::vector<std::string> GamePlayUIController::StartPictures(int id) const {
+  std::vector<std::string> out = CustomerPictures(id);
+  auto add = [&out](const std::vector<std::string>& more) {
+    out.insert(out.end(), more.begin(), more.end());
+  };
+  if (!_panelHolder) add(PickerPanelPictures(PageSwiper::IsBagLayout()));
+  if (!_changeBgHolder) add(ChooserPictures(ChooserIsBag()));
+  return out;
+}
+
 void GamePlayUIController::Init() {
   _countTimePlay = 0;
   StopCountTimePlay();
@@ -231,7 +249,7 @@ void GamePlayUIController::Init() {
   }
   ShowHidePanelHolder(true);
   if (!_changeBgHolder) {
-    const bool bgBag = CV_Data::GetIntData("option_ui_select_background") == 1;
+    const bool bgBag = ChooserIsBag();
     _changeBgHolder = MakeOnce(nullptr, bgBag ? "Prefabs/ChangeBgHolderVer1" : "Prefabs/ChangeBgHolderVer2",
                                changeBGParent);
     if (auto* chooser = _changeBgHolder ? _changeBgHolder->GetComponent<BGBagController>() : nullptr)

@@ -5,6 +5,7 @@
 // replays, the way home and the choice of the next customer.
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/configs.h"
@@ -97,6 +98,9 @@ class GamePlayUIController : public engine::Component {
   /// Brings customer `id` in (not a replay): controller, this screen, the picker on page 1, the start
   /// animation and the sway from the right (`fromRight`) or the left.
   void StartVisit(int id, bool fromRight);
+  /// The pictures StartVisit(id) loads (the customer, and the picker and background chooser when they are
+  /// still to be built), so they can be decoded while she is called in.
+  std::vector<std::string> StartPictures(int id) const;
   void Init();
   void ShowAnimStart();
   void StartCountTimePlay();

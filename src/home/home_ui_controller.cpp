@@ -345,7 +345,7 @@ void HomeUIController::StartVisit(int id, bool fromRoster) {
     return;
   }
   UIShell* ui = gm->ui;
-  if (gm->visit.prepareVisit) gm->visit.prepareVisit();
+  if (gm->visit.prepareVisit) gm->visit.prepareVisit(id);
   HideHomeUI();
   if (gm->characterHolder)
     for (const auto& child : gm->characterHolder->children()) Node::Destroy(child.get());

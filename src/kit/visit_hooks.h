@@ -10,9 +10,10 @@ struct VisitHooks {
   /// gameplay screen activated, initialised and animated in, the picker on page 1, and the customer swaying
   /// in from the right (`fromRight`) or the left.
   std::function<void(int id, bool fromRight)> beginVisit;
-  /// Starts decoding the pictures a visit shows that are not kept while the home screen is up (the salon
-  /// wall, the photo room), so they are ready when it begins; empty until the salon is in the game.
-  std::function<void()> prepareVisit;
+  /// Starts decoding the pictures the visit with customer `id` shows that are not kept while the home screen
+  /// is up (the salon wall, the customer, the picker the first time), so they are ready when it begins;
+  /// empty until the salon is in the game.
+  std::function<void(int id)> prepareVisit;
   /// Offers the Halloween theme once a visit from the roster is under way (its own conditions apply).
   std::function<void()> offerHalloween;
 

@@ -76,14 +76,21 @@ Node* BuildBgBox(Node* parent) {
   return BuildBox<ItemBagBgController>(parent, "ItemBagBg", kBgBox, kBgPictureScale);
 }
 
+// Pictures of the background choosers.
+constexpr const char* kChooserFrameArt = "UI/Picker/bgChooserFrame";
+constexpr const char* kHandArt = "UI/Common/handPointer";
+constexpr const char* kCaptureArt = "UI/Picker/btnCapture";
+constexpr const char* kZoneArt = "UI/Picker/bagHighlight";
+constexpr const char* kBgBagArt = "UI/Picker/bagBackground";
+constexpr const char* kNewMarkArt = "UI/Common/badgeNew";
+
 // The frame with the row of backdrop boxes.
 Node* BuildChooserFrame(Node* parent, BGBagController* chooser, Vector2 pos) {
-  Image* frame = MakeImage("Bag", parent, "UI/Picker/bgChooserFrame", Anchor::Bottom, pos, kChooserFrame);
+  Image* frame = MakeImage("Bag", parent, kChooserFrameArt, Anchor::Bottom, pos, kChooserFrame);
   frame->SetRaycastTarget(true);  // taps between the boxes stay on the chooser
   const BagScroll row = MakeBagScroll(frame->node(), {0, 0}, kChooserView, true, kBgBox, kBgSpacing, 1);
   chooser->content = row.content;
-  Image* hand =
-      MakeImageNative("HandAnim", frame->node(), "UI/Common/handPointer", Anchor::Center, {-300, -120}, 0.9f);
+  Image* hand = MakeImageNative("HandAnim", frame->node(), kHandArt, Anchor::Center, {-300, -120}, 0.9f);
   hand->SetRaycastTarget(false);
   hand->node()->SetActive(false);
   chooser->handAnim = hand->node();
@@ -91,7 +98,7 @@ Node* BuildChooserFrame(Node* parent, BGBagController* chooser, Vector2 pos) {
 }
 
 Button* BuildCapture(Node* parent, BGBagController* chooser, Vector2 pos) {
-  Button* capture = MakeButton("BtnCapture", parent, "UI/Picker/btnCapture", Anchor::Bottom, pos, {230, 240});
+  Button* capture = MakeButton("BtnCapture", parent, kCaptureArt, Anchor::Bottom, pos, {230, 240});
   capture->onClick.AddListener([chooser] { chooser->OnClickCapture(); });
   return capture;
 }
@@ -106,14 +113,12 @@ Node* BuildChooser(Node* parent, bool bag) {
     return root->node();
   }
   Node* holder = MakeRect("BagButton", root->node(), Anchor::Bottom, {-380, 170}, {260, 260})->node();
-  Image* zone =
-      MakeImage("BtnZoneExtend", holder, "UI/Picker/bagHighlight", Anchor::Center, {0, 0}, {300, 300});
+  Image* zone = MakeImage("BtnZoneExtend", holder, kZoneArt, Anchor::Center, {0, 0}, {300, 300});
   zone->node()->SetActive(false);
   chooser->btnZoneExtend = zone->node();
-  Button* open =
-      MakeButton("BtnBgBag", holder, "UI/Picker/bagBackground", Anchor::Center, {0, 0}, {200, 210});
+  Button* open = MakeButton("BtnBgBag", holder, kBgBagArt, Anchor::Center, {0, 0}, {200, 210});
   open->onClick.AddListener([chooser] { chooser->OnClickBgBag(); });
-  Image* mark = MakeImageNative("ImgNewBg", holder, "UI/Common/badgeNew", Anchor::Center, {80, 100}, 1.0f);
+  Image* mark = MakeImageNative("ImgNewBg", holder, kNewMarkArt, Anchor::Center, {80, 100}, 1.0f);
   mark->node()->SetActive(false);
   chooser->imgNewBg = mark->node();
   BuildCapture(root->node(), chooser, {380, 170});
@@ -161,6 +166,11 @@ BagScroll MakeBagScroll(Node* parent, Vector2 pos, Vector2 size, bool sideways, 
   grid->SetChildAlignment(sideways ? TextAnchor::MiddleLeft : TextAnchor::UpperCenter);
   scroll->SetContent(content);
   return {scroll, content->node()};
+}
+
+std::vector<std::string> ChooserPictures(bool bag) {
+  if (!bag) return {kChooserFrameArt, kHandArt, kCaptureArt};
+  return {kZoneArt, kBgBagArt, kNewMarkArt, kCaptureArt, kChooserFrameArt, kHandArt};
 }
 
 void RegisterBagTemplates() {

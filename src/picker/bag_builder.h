@@ -4,6 +4,9 @@
 // "Prefabs/ChangeBgHolderVer2": a row always open) and the scroll views the
 // bags and boxes hold their items in.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/math/vector.h"
 
 namespace engine {
@@ -20,6 +23,10 @@ struct BagScroll {
 };
 BagScroll MakeBagScroll(engine::Node* parent, engine::Vector2 pos, engine::Vector2 size, bool sideways,
                         engine::Vector2 cell, float spacing, int lines);
+
+/// The pictures the background chooser template loads ("Prefabs/ChangeBgHolderVer1" for `bag`), so they can
+/// be decoded ahead of its build.
+std::vector<std::string> ChooserPictures(bool bag);
 
 /// Registers the bag layer's templates (again is harmless).
 void RegisterBagTemplates();

@@ -57,6 +57,17 @@ std::vector<ToolSpot> ToolSpots() {
   return spots;
 }
 
+// Pictures of the panel itself.
+constexpr const char* kFrostArt = "UI/Picker/pickerPanel";
+constexpr const char* kNewMarkArt = "UI/Common/badgeNew";
+constexpr const char* kHandArt = "UI/Common/handPointer";
+constexpr const char* kHighlightArt = "UI/Picker/bagHighlight";
+constexpr const char* kBagArtPrefix = "UI/Picker/bag";
+constexpr const char* kPreviousArt = "UI/Buttons/btnPrevious";
+constexpr const char* kNextArt = "UI/Buttons/btnNext";
+constexpr const char* kDoneArt = "UI/Buttons/btnDone";
+constexpr const char* kOpenBagArt = "UI/Picker/bagFrame";
+
 struct BagSpot {
   ACCESSORIES_TYPE kind;
   const char* art;
@@ -112,18 +123,17 @@ void BuildBags(Node* page, PageSwiper* swiper) {
     Node* holder = MakeRect(std::string("Bag") + b.art, page, Anchor::Center,
                             {-480.0f + 240.0f * static_cast<float>(i), 0}, {240, 420})
                        ->node();
-    Image* hl = MakeImage("Highlight", holder, "UI/Picker/bagHighlight", Anchor::Center, {0, 0}, {380, 380});
+    Image* hl = MakeImage("Highlight", holder, kHighlightArt, Anchor::Center, {0, 0}, {380, 380});
     hl->node()->SetActive(false);
     swiper->btnExtendList[static_cast<size_t>(kind)] = hl->node();
-    Button* btn = MakeButton("Button", holder, std::string("UI/Picker/bag") + b.art, Anchor::Center, {0, 0},
-                             {260, 273});
+    Button* btn =
+        MakeButton("Button", holder, std::string(kBagArtPrefix) + b.art, Anchor::Center, {0, 0}, {260, 273});
     btn->onClick.AddListener([swiper, kind] { swiper->OnClickBag(kind); });
-    Image* mark = MakeImageNative("New", holder, "UI/Common/badgeNew", Anchor::Center, {110, 140}, 1.2f);
+    Image* mark = MakeImageNative("New", holder, kNewMarkArt, Anchor::Center, {110, 140}, 1.2f);
     mark->node()->SetActive(false);
     swiper->listIconNewOutsideBag[static_cast<size_t>(kind)] = mark->node();
   }
-  Image* hand =
-      MakeImageNative("PointerAnim", page, "UI/Common/handPointer", Anchor::Center, {0, -150}, 1.2f);
+  Image* hand = MakeImageNative("PointerAnim", page, kHandArt, Anchor::Center, {0, -150}, 1.2f);
   hand->node()->SetActive(false);
   swiper->pointerAnim = hand->node();
   swiper->_accessoryTutTransform = page->childCount() > 0 ? page->GetChild(0) : page;
@@ -149,10 +159,10 @@ void BuildBoxes(Node* page, PageSwiper* swiper) {
     auto* box = frame->node()->AddComponent<BoxOfItemsController>();
     box->imgBox = frame;
     box->scrollRectBox = items.scroll;
-    box->imgLeft = MakeImageNative("Left", frame->node(), "UI/Buttons/btnPrevious", Anchor::Center,
+    box->imgLeft = MakeImageNative("Left", frame->node(), kPreviousArt, Anchor::Center,
                                    {-kBoxFrame.x / 2 + 10, 0}, 0.45f);
-    box->imgRight = MakeImageNative("Right", frame->node(), "UI/Buttons/btnNext", Anchor::Center,
-                                    {kBoxFrame.x / 2 - 10, 0}, 0.45f);
+    box->imgRight =
+        MakeImageNative("Right", frame->node(), kNextArt, Anchor::Center, {kBoxFrame.x / 2 - 10, 0}, 0.45f);
     frame->node()->SetActive(true);
     swiper->_listBoxOfItem.push_back(items.content);
   }
@@ -168,7 +178,7 @@ Node* BuildPickerPanel(Node* parent, bool bags) {
   RectTransform* holder = MakeRect(bags ? "PanelHolderVer1" : "PanelHolderVer2", parent, Anchor::Bottom,
                                    {0, kPickerHeight / 2}, {1080, kPickerHeight});
   Node* root = holder->node();
-  MakeImage("Frost", root, "UI/Picker/pickerPanel", Anchor::Center, {0, 0}, {1080, kPickerHeight + 30});
+  MakeImage("Frost", root, kFrostArt, Anchor::Center, {0, 0}, {1080, kPickerHeight + 30});
   // the sliding strip: a clear image over all seven pages takes the drags. It moves in its parent's units,
   // so the scale sits on that parent: a page of 1620 is one screen width
   Node* scaler =
@@ -195,8 +205,7 @@ Node* BuildPickerPanel(Node* parent, bool bags) {
   for (const ToolSpot& spot : ToolSpots()) {
     ItemController* item = BuildTool(pages[static_cast<size_t>(spot.page - 1)], spot);
     if (spot.type == ITEM_TYPE::xoan_1 || spot.type == ITEM_TYPE::xoan_2) {
-      Image* mark =
-          MakeImageNative("New", item->node(), "UI/Common/badgeNew", Anchor::Center, {100, 230}, 1.2f);
+      Image* mark = MakeImageNative("New", item->node(), kNewMarkArt, Anchor::Center, {100, 230}, 1.2f);
       mark->node()->SetActive(false);
       swiper->newIconList.push_back(mark->node());
     }
@@ -206,16 +215,16 @@ Node* BuildPickerPanel(Node* parent, bool bags) {
     BuildBags(pages[5], swiper);
   else
     BuildBoxes(pages[5], swiper);
-  swiper->btnPrevious = PageButton("BtnPrevious", root, "UI/Buttons/btnPrevious", -478);
-  swiper->btnNext = PageButton("BtnNext", root, "UI/Buttons/btnNext", 478);
-  swiper->btnDone = PageButton("BtnDone", root, "UI/Buttons/btnDone", 478);
+  swiper->btnPrevious = PageButton("BtnPrevious", root, kPreviousArt, -478);
+  swiper->btnNext = PageButton("BtnNext", root, kNextArt, 478);
+  swiper->btnDone = PageButton("BtnDone", root, kDoneArt, 478);
   swiper->btnPrevious->onClick.AddListener([swiper] { swiper->OnClickPrevious(); });
   swiper->btnNext->onClick.AddListener([swiper] { swiper->OnClickNext(); });
   swiper->btnDone->onClick.AddListener([swiper] { swiper->OnClickDone(); });
   // the open bag: a speech-bubble frame standing on the strip
   Image* bag = MakeImage("PopupBag", root, "", Anchor::Top, {0, 300}, {760, 560});
   bag->SetColor(Color::clear());
-  Image* frame = MakeImage("FrameBag", bag->node(), "UI/Picker/bagFrame", Anchor::Center, {0, 0}, {760, 560});
+  Image* frame = MakeImage("FrameBag", bag->node(), kOpenBagArt, Anchor::Center, {0, 0}, {760, 560});
   // 47 clothes do not fit one frame: the boxes scroll up and down in five columns
   const BagScroll boxes = MakeBagScroll(bag->node(), {0, 20}, {690, 420}, false, {128, 128}, 8, 5);
   bag->node()->SetActive(false);
@@ -228,6 +237,25 @@ Node* BuildPickerPanel(Node* parent, bool bags) {
   block->node()->SetActive(false);
   swiper->_objBlockUI = block->node();
   return root;
+}
+
+std::vector<std::string> PickerPanelPictures(bool bags) {
+  std::vector<std::string> out = {kFrostArt};
+  const std::string folder = ItemController::ToolFolder(1);
+  for (const ToolSpot& spot : ToolSpots()) {
+    out.push_back(folder + ItemController::ToolShadowName(spot.type, 1));
+    out.push_back(folder + ItemController::ToolName(spot.type, 1));
+  }
+  out.push_back(kNewMarkArt);
+  if (bags) {
+    out.push_back(kHighlightArt);
+    for (const BagSpot& b : kBags) out.push_back(std::string(kBagArtPrefix) + b.art);
+    out.push_back(kHandArt);
+  } else {
+    out.push_back(BoxOfItemsController::BoxPicturePath(0));
+  }
+  for (const char* art : {kPreviousArt, kNextArt, kDoneArt, kOpenBagArt}) out.push_back(art);
+  return out;
 }
 
 void RegisterPickerTemplates() {

@@ -3,6 +3,8 @@
 // of the screen holding the page buttons, and the seven pages of tool
 // buttons and bags that slide across it.
 #pragma once
+#include <string>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -15,3 +17,5 @@ inline constexpr float kPickerHeight = 510;
 void RegisterPickerTemplates();
 /// Builds one panel under `parent` (a full-screen interface node); `bags`: the bag layout.
 engine::Node* BuildPickerPanel(engine::Node* parent, bool bags);
+/// The pictures BuildPickerPanel loads, so they can be decoded ahead of it.
+std::vector<std::string> PickerPanelPictures(bool bags);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "core/game_reference.h"
 #include "engine/physics/box_collider2d.h"
@@ -30,6 +31,7 @@ namespace {
 
 constexpr int kSelfieId = 100;
 constexpr int kFormat = 1;
+constexpr const char* kCaptureFrame = "Effects/Photo/captureFrame";
 
 // A point given as [x, y]; absent means the origin, anything else that is not two numbers throws.
 Vector3 Pos(const JsonValue& j, const char* key) {
@@ -152,7 +154,7 @@ void BuildPhotoParts(Tree& t, const JsonValue& data, CharController* ch) {
     Node* n = Node::Create("ImageCapture", t.root);
     n->SetLocalPosition(Pos(ic, "center"));
     const Vector3 size = Pos(ic, "size");
-    auto* sr = AddPicture(n, "Effects/Photo/captureFrame", "Effects", 0);
+    auto* sr = AddPicture(n, kCaptureFrame, "Effects", 0);
     sr->drawMode = SpriteDrawMode::Sliced;
     sr->size = {size.x, size.y};
     // measured for the photo, never drawn: its brackets would sit over the end screen's buttons
@@ -211,6 +213,10 @@ CharController* Build(const JsonValue& data, Node* parent, Node*& made) {
   return ch;
 }
 
+std::string DataPath(int id) {
+  return GameReference::CharacterPath(id == kSelfieId ? 0 : id);
+}
+
 }  // namespace
 
 bool IsCustomerId(int id) {
@@ -236,14 +242,45 @@ CharController* BuildCustomerFromText(const std::string& text, const std::string
 }
 
 CharController* BuildCustomer(int id, Node* parent) {
-  const int dataId = id == kSelfieId ? 0 : id;
-  const std::string path = GameReference::CharacterPath(dataId);
+  const std::string path = DataPath(id);
   auto text = Resources::Load<TextAsset>(path);
   if (!text) {
     Debug::LogError("No customer data at " + path);
     return nullptr;
   }
   return BuildCustomerFromText(text->text, path, parent);
+}
+
+std::vector<std::string> CustomerPictures(int id) {
+  auto text = Resources::Load<TextAsset>(DataPath(id));
+  if (!text) return {};
+  const JsonValue data = JsonValue::Parse(text->text, nullptr);
+  if (!data.IsObject()) return {};  // the build says what is wrong with it
+  std::vector<std::string> out;
+  try {
+    // in the order the build loads them
+    auto add = [&](const JsonValue& j, const char* key) {
+      if (j.IsObject()) out.push_back(j.Value(key, ""));
+    };
+    auto each = [&](const char* list) {
+      const JsonValue items = data.Value(list, JsonValue::EmptyArray());
+      if (items.IsArray())
+        for (const JsonValue& e : items.Elements()) add(e, "sprite");
+    };
+    if (data.Contains("body")) add(data.At("body"), "sprite");
+    if (data.Contains("clothes")) add(data.At("clothes"), "sprite");
+    if (data.Contains("face")) {
+      add(data.At("face"), "sprite");
+      add(data.At("face"), "mask");
+      each("eyes");
+    }
+    each("hair");
+    if (data.Contains("imageCapture")) out.push_back(kCaptureFrame);
+  } catch (const JsonError&) {
+    // a bad value: the build will refuse the customer and say why
+  }
+  std::erase_if(out, [](const std::string& p) { return p.empty(); });
+  return out;
 }
 
 void RegisterCustomerTemplates() {

@@ -2,6 +2,7 @@
 // the photo view and back, replay, the next customer and the way home.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "app/game_boot_fixture.h"
@@ -10,6 +11,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "gameplay/gameplay_ui_controller.h"
@@ -180,6 +182,44 @@ TEST_F(VisitFlowTest, TheSalonsBigPicturesAreHeldOnlyDuringAVisit) {
   ui->BackHomeFunc();
   for (const auto& s : pictures()) EXPECT_TRUE(s->texture->pixelsDeferred()) << s->texture->name;
 }
+
+// The visit's start in both layouts of the picker and the background chooser (bags, or boxes and a row).
+class VisitStartTest : public VisitFlowTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void TearDown() override {
+    Resources::WatchDecodes(nullptr);
+    VisitFlowTest::TearDown();
+  }
+};
+
+TEST_P(VisitStartTest, TheFramesAfterAPortraitTapDecodeNoPictureThemselves) {
+  const bool bags = GetParam();
+  served["option_ui_select_item"] = bags ? "1" : "0";
+  served["option_ui_select_background"] = bags ? "1" : "0";
+  Resources::UnloadUnusedAssets();  // nothing left decoded by an earlier test
+  SkipLessons();
+  ASSERT_TRUE(BootToHome());
+  std::vector<std::string> decodedHere;
+  Resources::WatchDecodes([&](const std::string& path) { decodedHere.push_back(path); });
+  // the first visit builds the picker and the chooser as well, the second only brings her customer
+  for (int id : {3, 14}) {
+    SCOPED_TRACE(id);
+    decodedHere.clear();
+    home()->StartVisit(id, true);
+    Run(2);
+    gc = gm()->gameController;
+    ASSERT_TRUE(gc && gc->IsStart() && gc->character);
+    EXPECT_EQ(gc->character->customerId, id);
+    EXPECT_EQ(PageSwiper::IsBagLayout(), bags);
+    EXPECT_TRUE(decodedHere.empty()) << "decoded on the main thread: "
+                                     << ::testing::PrintToString(decodedHere);
+    gm()->gamePlayUI->BackHomeFunc();
+    Run(1.5f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, VisitStartTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Bags" : "Boxes"; });
 
 TEST_F(VisitFlowTest, HomeEmptiesTheChair) {
   StartVisit(2);

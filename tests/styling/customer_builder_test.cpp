@@ -1,8 +1,15 @@
 #include "styling/customer_builder.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/physics/box_collider2d.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture2d.h"
+#include "engine/resources/resource_cache.h"
 #include "styling/eyes_ball_controller.h"
 #include "styling/face_controller.h"
 #include "styling/hair_controller.h"
@@ -13,7 +20,26 @@ using namespace engine;
 
 namespace {
 
-class CustomerBuilderTest : public StylingTest {};
+class CustomerBuilderTest : public StylingTest {
+ protected:
+  void TearDown() override {
+    Resources::WatchDecodes(nullptr);
+    StylingTest::TearDown();
+  }
+};
+
+// What a built customer shows: every picture of her tree by node, with its file and pixels.
+using Look = std::vector<std::pair<std::string, std::vector<uint8_t>>>;
+Look LookOf(CharController* ch) {
+  Look out;
+  auto note = [&out](const Node* n, const std::shared_ptr<Sprite>& s) {
+    if (s && s->texture) out.emplace_back(n->name + " " + s->texture->name, s->texture->rawData());
+  };
+  for (SpriteRenderer* sr : ch->node()->GetComponentsInChildren<SpriteRenderer>(true))
+    note(sr->node(), sr->sprite);
+  for (SpriteMask* m : ch->node()->GetComponentsInChildren<SpriteMask>(true)) note(m->node(), m->sprite);
+  return out;
+}
 
 TEST_F(CustomerBuilderTest, EveryCustomerIsBuiltWithHairSlotsFaceAndEyes) {
   for (int id : {0, 1, 2, 3, 4, 5, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}) {
@@ -37,6 +63,43 @@ TEST_F(CustomerBuilderTest, EveryCustomerIsBuiltWithHairSlotsFaceAndEyes) {
     Node::Destroy(ch->node());
     Frames(1);
   }
+}
+
+TEST_F(CustomerBuilderTest, ACustomerWhosePicturesWereDecodedAheadIsTheSameAndDecodesNoneHerself) {
+  for (int id : {0, 1, 2, 3, 4, 5, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 100}) {
+    SCOPED_TRACE(id);
+    Resources::UnloadUnusedAssets();
+    CharController* plain = BuildCustomer(id, holder);
+    ASSERT_NE(plain, nullptr);
+    const Look before = LookOf(plain);
+    Node::Destroy(plain->node());
+    Frames(1);
+
+    Resources::UnloadUnusedAssets();
+    const std::vector<std::string> pictures = CustomerPictures(id);
+    Resources::Preload(pictures);
+    std::vector<std::string> decodedHere;
+    Resources::WatchDecodes([&](const std::string& path) { decodedHere.push_back(path); });
+    CharController* ahead = BuildCustomer(id, holder);
+    Resources::WatchDecodes(nullptr);
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_TRUE(decodedHere.empty()) << "missing from CustomerPictures: "
+                                     << ::testing::PrintToString(decodedHere);
+    // one listed but never loaded would be decoded for nothing at every visit
+    for (const std::string& path : pictures) EXPECT_TRUE(ResourceCache::Has<Sprite>(path)) << path;
+    EXPECT_EQ(ahead->customerId, id == 100 ? 0 : id);
+    const Look after = LookOf(ahead);
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+      EXPECT_EQ(after[i].first, before[i].first);
+      EXPECT_TRUE(after[i].second == before[i].second) << after[i].first << ": other pixels";
+    }
+    Node::Destroy(ahead->node());
+    Frames(1);
+  }
+  Debug::BeginCapture();
+  EXPECT_TRUE(CustomerPictures(7).empty());  // no such customer: nothing to decode, the build says why
+  Debug::EndCapture();
 }
 
 TEST_F(CustomerBuilderTest, PlacesTheDropZonesOnTheSeatedCustomer) {

@@ -1,6 +1,8 @@
 #include "engine/render/sprite.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -84,6 +86,28 @@ void ApplySidecar(Sprite& s, const std::string& file) {
     else
       Debug::LogWarning(file + ": \"tiles\" must be at least 1 x 1; ignored");
   }
+}
+
+// True when every pixel of the row has full alpha. ANDing whole pixels, two at a time, keeps each byte's
+// own bits, so the alpha byte of the result is the AND of every alpha.
+bool RowOpaque(const uint8_t* row, int w) {
+  const size_t n = static_cast<size_t>(w);
+  uint64_t pairs = ~0ull;
+  size_t x = 0;
+  for (; x + 2 <= n; x += 2) {
+    uint64_t p;
+    std::memcpy(&p, row + x * 4, 8);
+    pairs &= p;
+  }
+  uint32_t all = static_cast<uint32_t>(pairs) & static_cast<uint32_t>(pairs >> 32);
+  if (x < n) {
+    uint32_t p;
+    std::memcpy(&p, row + x * 4, 4);
+    all &= p;
+  }
+  uint8_t bytes[4];
+  std::memcpy(bytes, &all, 4);
+  return bytes[3] == 255;
 }
 
 }  // namespace
@@ -183,16 +207,19 @@ const std::vector<Rect>& Sprite::OpaqueStrips() const {
   for (int y = 0; y < h; ++y) {
     const size_t rowStart =
         (static_cast<size_t>(texture->height() - 1 - (y0 + y)) * texture->width() + x0) * 4;
-    int lo = w, hi = -1;
-    for (int x = 0; x < w; ++x) {
-      const uint8_t a = px[rowStart + x * 4 + 3];
-      opaque = opaque && a == 255;
-      if (a > 0) {
-        lo = std::min(lo, x);
-        hi = x;
-      }
+    const uint8_t* row = px.data() + rowStart;
+    // big opaque pictures (the salon wall) come here on their first draw: find the ends from the outside
+    // in, and check opacity a word at a time
+    int lo = 0;
+    while (lo < w && row[lo * 4 + 3] == 0) ++lo;
+    if (lo == w) {
+      opaque = false;
+      continue;
     }
-    if (hi >= 0) rows[y] = {std::max(0, lo - 1), std::min(w - 1, hi + 1)};
+    int hi = w - 1;
+    while (row[hi * 4 + 3] == 0) --hi;
+    if (opaque) opaque = RowOpaque(row, w);
+    rows[y] = {std::max(0, lo - 1), std::min(w - 1, hi + 1)};
   }
   // A row next to a visible row is visible too (filtering reaches it).
   std::vector<std::pair<int, int>> grown = rows;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/platform/debug_log.h"
 #include "engine_fixture.h"
@@ -123,6 +124,35 @@ TEST_F(RenderSpriteTest, MissingPictureGivesNull) {
   EXPECT_EQ(Debug::Captured().size(), 1u);
   Debug::EndCapture();
   EXPECT_EQ(Sprite::Create(nullptr), nullptr);
+}
+
+TEST(RenderSpriteStrips, OpacityAndRowEndsSeeEveryPixel) {
+  // One pixel changed in an opaque picture: at either end of a row, either half of a pixel pair, odd widths.
+  struct Case {
+    int w, h, x, y;
+    float alpha;
+    bool opaque;
+  };
+  const Case cases[] = {
+      {1, 1, 0, 0, 1, true},      {7, 3, 6, 1, 254 / 255.f, false}, {8, 3, 7, 2, 0.5f, false},
+      {8, 3, 0, 0, 0.99f, false}, {9, 2, 4, 1, 0.f, false},         {64, 4, 33, 3, 254 / 255.f, false},
+      {5, 4, 0, 2, 0.f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " at " + std::to_string(c.x) + "," +
+                 std::to_string(c.y));
+    auto tex = std::make_shared<Texture2D>(c.w, c.h);
+    for (int y = 0; y < c.h; ++y)
+      for (int x = 0; x < c.w; ++x) tex->SetPixel(x, y, Color(0.2f, 0.4f, 0.6f, 1));
+    tex->SetPixel(c.x, c.y, Color(0.2f, 0.4f, 0.6f, c.alpha));
+    tex->Apply();
+    auto s = Sprite::Create(tex);
+    EXPECT_EQ(s->IsOpaque(), c.opaque);
+    // a clear pixel at a row's end still leaves the row's other pixels (and its filtering margin) covered
+    float area = 0;
+    for (const Rect& r : s->OpaqueStrips()) area += r.width * r.height;
+    EXPECT_EQ(area, static_cast<float>(c.w * c.h));
+  }
 }
 
 TEST(RenderSpriteStrips, StripsHoldEveryVisiblePixelOnceAndSkipEmptyMargins) {
