@@ -204,6 +204,11 @@ void BuildOverlay(Parts& parts) {
   parts.ui->blockScreen = block;
 }
 
+// The start re-skins every screen to it, so its pictures are decoded ahead with the others.
+Configs::ThemeType StoredTheme() {
+  return static_cast<Configs::ThemeType>(DataManager::Get().ThemeType());
+}
+
 }  // namespace
 
 std::vector<SceneManager::BuildStep> GameSceneSteps() {
@@ -212,7 +217,7 @@ std::vector<SceneManager::BuildStep> GameSceneSteps() {
       // the frame that asks for the scene only starts its decodes, so the loading screen shows at once
       [parts](Scene&) {
         *parts = {};
-        Resources::Preload(GameScenePictures());
+        Resources::Preload(GameScenePictures(StoredTheme()));
       },
       [parts](Scene& s) { BuildManagers(s, *parts); },
       [parts](Scene& s) { BuildSalon(s, parts->manager); },
@@ -226,7 +231,7 @@ std::vector<SceneManager::BuildStep> GameSceneSteps() {
     // decoding: they are seen first, and the others would only wait in memory until their layout is built
     const HomeLayout likely =
         CorvaneSDK::CV_Data::GetIntData("home_new") != 0 ? HomeLayout::New : HomeLayout::Classic;
-    Resources::Preload(HomeLayoutPictures(likely));
+    Resources::Preload(WithThemePictures(HomeLayoutPictures(likely), UiSetOf(StoredTheme())));
     QueueRosterPictures(canvas, likely, FirstScreenCards(likely));
     const int at = canvas->childCount();  // where the layouts stand: above the screens, under the overlay
     parts->ui->buildLayout = [canvas, at](bool useNew) {

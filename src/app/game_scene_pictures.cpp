@@ -3,8 +3,9 @@
 #include <iterator>
 
 #include "app/visit_scene.h"
+#include "kit/christmas_ui_controller.h"
 
-std::vector<std::string> GameScenePictures() {
+std::vector<std::string> GameScenePictures(Configs::ThemeType theme) {
   // In the order the steps load them; a step that decoded its own would take too long a frame (the boot
   // test names any picture missing here).
   static const char* const kSalon[] = {"Salon/Christmas/salonBgBlur", "Salon/Effects/snowflakes",
@@ -89,5 +90,5 @@ std::vector<std::string> GameScenePictures() {
   all.insert(all.end(), std::begin(kVisitScreen), std::end(kVisitScreen));
   all.insert(all.end(), std::begin(kSelfie), std::end(kSelfie));
   all.insert(all.end(), std::begin(kPopups), std::end(kPopups));
-  return all;
+  return WithThemePictures(all, UiSetOf(theme));
 }

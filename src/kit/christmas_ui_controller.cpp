@@ -1,5 +1,7 @@
 #include "kit/christmas_ui_controller.h"
 
+#include <set>
+
 #include "core/data_manager.h"
 #include "engine/platform/debug_log.h"
 #include "engine/render/sprite.h"
@@ -79,6 +81,25 @@ std::string ThemeBackgroundPath(const std::string& group, Configs::ThemeType the
       return "Salon/RedSanta/" + group + "RedSanta";
   }
   return group;
+}
+
+std::vector<std::string> WithThemePictures(const std::vector<std::string>& pictures, UiThemeSet set) {
+  const int x = static_cast<int>(set);
+  std::set<std::string> listed(pictures.begin(), pictures.end());
+  std::vector<std::string> all;
+  for (const std::string& path : pictures) {
+    all.push_back(path);
+    for (const std::string& g : ThemeSwapGroups()) {
+      bool swapped = false;
+      for (int s = 0; s < 3 && !swapped; ++s)
+        swapped = s != x && path == ThemeSpritePath(g, static_cast<UiThemeSet>(s));
+      if (!swapped) continue;
+      const std::string target = ThemeSpritePath(g, set);
+      if (listed.insert(target).second) all.push_back(target);
+      break;
+    }
+  }
+  return all;
 }
 
 namespace {

@@ -34,6 +34,9 @@ const std::vector<std::string>& HalloweenOnlySprites();
 /// Resource path of one background group's picture ("salonBg", "salonBgBlur", "salonPhotoRoom") per theme.
 std::string ThemeBackgroundPath(const std::string& group, Configs::ThemeType theme);
 const std::vector<std::string>& ThemeBackgroundGroups();
+/// `pictures` with, after each one the re-skin swaps, the picture it swaps it for in `set`: what a
+/// screen built from `pictures` loads once re-skinned, so a start can decode them ahead.
+std::vector<std::string> WithThemePictures(const std::vector<std::string>& pictures, UiThemeSet set);
 
 class ChristmasUIController : public engine::Component {
  public:
