@@ -1,6 +1,9 @@
 #include "app/visit_scene.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "app/character_table_chair_holder.h"
 #include "app/game_manager.h"
@@ -18,6 +21,8 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/node.h"
 #include "engine/scene/ref.h"
+#include "engine/time/routine.h"
+#include "engine/time/routine_waits.h"
 #include "engine/time/tweens.h"
 #include "engine/ui/button.h"
 #include "gameplay/gameplay_screen_builder.h"
@@ -53,6 +58,10 @@ constexpr float kTableY = -4.2f;
 // Seconds into a visit when the photo's pictures start decoding: after the customer has walked in, long
 // before a photo can be taken.
 constexpr float kPhotoPicturesDelay = 2.5f;
+// The customer walks in for 40 frames: her pictures go up a few a frame, and the uploads give up on any
+// decode not finished a second after the tap (her first frame takes it then).
+constexpr int kUploadAheadFrames = 60;
+constexpr size_t kUploadsPerFrame = 6;
 // The finger's trigger box (world units).
 constexpr float kFingerSize = 0.3f;
 
@@ -95,6 +104,22 @@ std::vector<Texture2D*> VisitOnlyTextures(GameController* gc, bool authored) {
     if (s && s->texture && std::find(out.begin(), out.end(), s->texture.get()) == out.end())
       out.push_back(s->texture.get());
   return out;
+}
+
+// Uploads the wall and the pictures of `paths` as their decodes finish, a few a frame and the wall in frames
+// of its own, so the frame that first draws them does not. Nothing here waits for a decode.
+Routine UploadAhead(std::shared_ptr<Sprite> wall, std::vector<std::string> paths) {
+  for (int frame = 0; frame < kUploadAheadFrames && (wall || !paths.empty()); ++frame) {
+    co_await WaitForNextFrame();
+    if (wall && (!wall->texture || wall->texture->PixelsReady())) {
+      wall->IsOpaque();  // takes the decoded pixels and reads them once
+      co_await WaitForNextFrame();
+      wall->UploadAhead();
+      wall = nullptr;
+      continue;
+    }
+    for (const auto& s : Resources::TakeReadyPreloads(paths, kUploadsPerFrame)) s->UploadAhead();
+  }
 }
 
 }  // namespace
@@ -230,14 +255,19 @@ void BuildVisitScreen(Node* screen, GameManager* gm, UIController* ui) {
   h.pickerMade = [tut = Ref<TutorialController>(tut)](PageSwiper* picker) {
     if (auto* t = tut.Get()) t->Connect(picker);
   };
-  gm->visit.prepareVisit = [gm, gameplay](int id) {
+  auto uploads = std::make_shared<RoutineHandle>();
+  gm->visit.prepareVisit = [gm, gameplay, uploads](int id) {
     GameController* gc = gm->gameController;
     if (!gc) return;
-    // the wall and the customer decode on the workers while she is called in: her first frame only
-    // builds and uploads
+    // the wall and the customer decode on the workers while she is called in, and go to the device as they
+    // come in: her first frame only builds and draws
     const std::vector<Texture2D*> pictures = VisitOnlyTextures(gc, false);
     if (!pictures.empty()) pictures.front()->Prefetch();
-    Resources::Preload(gameplay->StartPictures(id));
+    std::vector<std::string> start = gameplay->StartPictures(id);
+    Resources::Preload(start);
+    SpriteRenderer* wall = RendererOf(gc->BG);
+    gm->StopRoutine(*uploads);
+    *uploads = gm->StartRoutine(UploadAhead(wall ? wall->sprite : nullptr, std::move(start)));
     // the photo's pictures once she has walked in: decoding them now would share the wall's wait
     Tweens::Sequence(gm->node()).AppendInterval(kPhotoPicturesDelay).AppendCallback([gm] {
       GameController* now = gm->gameController;

@@ -262,6 +262,13 @@ bool Sprite::IsOpaque() const {
   return _strips.opaque;
 }
 
+void Sprite::UploadAhead() const {
+  if (!texture) return;
+  IsOpaque();
+  for (const auto& tile : _tiles) tile->IsOpaque();
+  texture->deviceTexture();
+}
+
 void Sprite::SetTiles(int columns, int rows) {
   _tiles.clear();
   tilesX = std::max(1, columns);

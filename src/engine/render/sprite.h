@@ -75,6 +75,9 @@ struct Sprite {
   /// True when every pixel of the rect is fully opaque. Known from the pixels read for OpaqueStrips (read now
   /// when the CPU copy is still there); false when it cannot be known.
   bool IsOpaque() const;
+  /// Uploads the texture now, so its first draw does not: for a frame with time to spare before the one that
+  /// shows it. Its opacity is read first, while the pixels are still held.
+  void UploadAhead() const;
 
  private:
   struct StripCache {

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 
@@ -56,6 +57,11 @@ std::shared_ptr<Texture2D> Texture2D::FromFileLater(const std::string& file, int
 
 void Texture2D::Prefetch() {
   if (_deferred && !_prefetch) _prefetch = PictureDecoder::DecodeForOne(_file);
+}
+
+bool Texture2D::PixelsReady() const {
+  if (!_deferred) return true;
+  return _prefetch && _prefetch->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 bool Texture2D::ReleaseToFile() {

@@ -66,6 +66,8 @@ class Texture2D {
   bool pixelsDeferred() const { return _deferred; }
   /// Starts decoding deferred pixels on the decoder's workers, so their first use only waits for the rest.
   void Prefetch();
+  /// True when the pixels can be taken without decoding or waiting: held, or a prefetch has finished.
+  bool PixelsReady() const;
   /// A picture from a file that nothing changed or reads: lets its pixels, a prefetch and the device texture
   /// go, so the next draw decodes the file again. False, and nothing freed, for any other texture.
   bool ReleaseToFile();

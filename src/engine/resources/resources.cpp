@@ -1,5 +1,6 @@
 #include "engine/resources/resources.h"
 
+#include <chrono>
 #include <filesystem>
 #include <future>
 #include <map>
@@ -62,6 +63,20 @@ void Resources::Preload(const std::vector<std::string>& paths) {
     if (ResourceCache::Has<Sprite>(path) || Preloads().count(path)) continue;
     if (auto file = Resolve(path, {".png"})) Preloads().emplace(path, PictureDecoder::DecodeForOne(*file));
   }
+}
+
+std::vector<std::shared_ptr<Sprite>> Resources::TakeReadyPreloads(std::vector<std::string>& paths,
+                                                                  size_t most) {
+  std::vector<std::shared_ptr<Sprite>> out;
+  std::erase_if(paths, [&](const std::string& path) {
+    auto pre = Preloads().find(path);
+    if (pre == Preloads().end()) return true;
+    if (out.size() >= most || pre->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+      return false;
+    if (auto sprite = Load<Sprite>(path)) out.push_back(std::move(sprite));
+    return true;
+  });
+  return out;
 }
 
 void Resources::DropPreloads() {

@@ -40,6 +40,9 @@ class Resources {
   /// Starts decoding these pictures ("UI/Loading/logo") on the decoder's workers, so a later Load<Sprite>
   /// only uploads them; a path already loaded or queued, or without a file, is left alone.
   static void Preload(const std::vector<std::string>& paths);
+  /// Loads, as Load<Sprite> would, up to `most` of `paths` whose preload has finished decoding, and takes
+  /// them out of `paths` with those no longer waiting (loaded already, or never preloaded); never waits.
+  static std::vector<std::shared_ptr<Sprite>> TakeReadyPreloads(std::vector<std::string>& paths, size_t most);
   /// Forgets the preloaded pictures nobody loaded (their pixels go).
   static void DropPreloads();
   /// Called with the path of every picture a Load<Sprite> decodes on the calling thread because it was not

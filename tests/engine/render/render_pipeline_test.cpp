@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 
 #include "engine/render/internal/device_texture.h"
 #include "engine/render/internal/render_view.h"
@@ -478,6 +480,17 @@ TEST_F(RenderPipelineTest, APictureDecodedAtItsFirstDrawLooksAsOneDecodedAtLoad)
   EXPECT_TRUE(later->texture->pixelsDeferred());
   later->texture->Prefetch();
   EXPECT_EQ(shoot(later), want);
+  // uploaded ahead of its first draw, once its prefetch is in: the same pixels, still known to be opaque
+  auto ahead = Sprite::LoadFromFileLater(file.string());
+  ASSERT_TRUE(ahead);
+  ahead->texture->Prefetch();
+  for (int i = 0; i < 10000 && !ahead->texture->PixelsReady(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(ahead->texture->PixelsReady());
+  ahead->UploadAhead();
+  EXPECT_FALSE(ahead->texture->hasCpuPixels());
+  EXPECT_EQ(shoot(ahead), want);
+  EXPECT_EQ(behind->draws, 0) << "its opacity was read before the upload freed the pixels";
   std::filesystem::remove(file);
   for (Node* n : {behind->node(), sr->node()}) Node::Destroy(n);
   Node::FlushDestroyed();

@@ -2,8 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/platform/debug_log.h"
 #include "engine/render/sprite.h"
@@ -110,6 +113,43 @@ TEST_F(ResourcesTest, PreloadedPicturesLoadAsPlainOnes) {
   ASSERT_TRUE(again);
   EXPECT_TRUE(again->texture->isReadable);
   EXPECT_EQ(decodedHere, std::vector<std::string>{"Hair/braid"});
+}
+
+// Preloads are taken only once decoded, at most a few at a time, as the Loads they stand for.
+TEST_F(ResourcesTest, ReadyPreloadsAreTakenAFewAtATimeWithoutWaiting) {
+  std::vector<std::string> paths;
+  for (int i = 0; i < 5; ++i) {
+    Texture2D tex(6, 4);
+    tex.SetPixel(i, 1, Color(0, 1, 0, 1));
+    paths.push_back("p" + std::to_string(i));
+    tex.SavePng((dir / (paths.back() + ".png")).string());
+  }
+  auto loaded = Resources::Load<Sprite>("p0");  // loaded already: nothing left to take
+  Resources::Preload(paths);
+  std::vector<std::string> left = paths;
+  left.push_back("never preloaded");
+  std::vector<std::shared_ptr<Sprite>> taken;
+  // the decodes finish on the workers in their own time: ask until they are all in (bounded, never a hang)
+  for (int i = 0; i < 10000 && !left.empty(); ++i) {
+    const auto now = Resources::TakeReadyPreloads(left, 2);
+    EXPECT_LE(now.size(), 2u);
+    taken.insert(taken.end(), now.begin(), now.end());
+    EXPECT_EQ(std::count(left.begin(), left.end(), "never preloaded"), 0);
+    EXPECT_EQ(std::count(left.begin(), left.end(), "p0"), 0);
+    if (!left.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(left.empty());
+  ASSERT_EQ(taken.size(), 4u);
+  std::vector<std::string> decodedHere;
+  Resources::WatchDecodes([&](const std::string& path) { decodedHere.push_back(path); });
+  for (int i = 1; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    auto s = Resources::Load<Sprite>(paths[static_cast<size_t>(i)]);
+    EXPECT_NE(std::find(taken.begin(), taken.end(), s), taken.end()) << "the same sprite as the Load's";
+    EXPECT_EQ(s->texture->GetPixel(i, 1), Color(0, 1, 0, 1));
+  }
+  Resources::WatchDecodes(nullptr);
+  EXPECT_TRUE(decodedHere.empty());
 }
 
 // A picture loaded later holds no pixels until it is read, then reads as the file does; it can go back to its
