@@ -16,12 +16,21 @@ namespace {
 
 struct StoredTheme {
   const char* name;
-  int themeType;              // -1: nothing stored (a first start)
+  int themeType;              // -1: nothing stored, a first start
   bool decorOwnsBackgrounds;  // false: the older salon, whose backgrounds follow the theme
 };
 
+void PrintTo(const StoredTheme& theme, std::ostream* os) {
+  *os << theme.name;
+}
+
 class AppGameScenePicturesTest : public GameBootTest, public ::testing::WithParamInterface<StoredTheme> {
  protected:
+  void SetUp() override {
+    GameBootTest::SetUp();
+    // as at a real start nothing is cached: a picture an earlier test loaded would hide its decode here
+    Resources::UnloadUnusedAssets();
+  }
   void TearDown() override {
     Resources::WatchDecodes(nullptr);
     GameBootTest::TearDown();
@@ -30,7 +39,10 @@ class AppGameScenePicturesTest : public GameBootTest, public ::testing::WithPara
 
 TEST_P(AppGameScenePicturesTest, TheBuildStepsDecodeNoPictureThemselves) {
   const StoredTheme& theme = GetParam();
-  if (theme.themeType >= 0) PlayerPrefs::SetInt("themeType", theme.themeType);
+  if (theme.themeType >= 0) {  // a returning player's store
+    PlayerPrefs::SetString("currentVersion", "1.0.0");
+    PlayerPrefs::SetInt("themeType", theme.themeType);
+  }
   served["use_decor_system"] = theme.decorOwnsBackgrounds ? "true" : "false";
   Boot();  // the loading screen's own pictures are queued by the boot before it, not by the game scene
   std::vector<std::string> decodedHere;
