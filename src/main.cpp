@@ -22,6 +22,7 @@
 #include "engine/frame_loop.h"
 #include "engine/input/input.h"
 #include "engine/lifetime.h"
+#include "engine/platform/allocator_arenas.h"
 #include "engine/platform/application.h"
 #include "engine/platform/debug_log.h"
 #include "engine/platform/random.h"
@@ -73,6 +74,7 @@ bool ReadFile(const std::string& path, std::string* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  LimitAllocatorArenas();
   CommandLine cl;
   std::string err;
   if (!ParseCommandLine(argc, argv, &cl, &err)) {
