@@ -13,6 +13,7 @@
 #include "picker/bg_bag_controller.h"
 #include "picker/item_bag_bg_controller.h"
 #include "picker/item_bag_controller.h"
+#include "picker/picker_art.h"
 
 using namespace engine;
 using namespace UiFactory;
@@ -78,11 +79,8 @@ Node* BuildBgBox(Node* parent) {
 
 // Pictures of the background choosers.
 constexpr const char* kChooserFrameArt = "UI/Picker/bgChooserFrame";
-constexpr const char* kHandArt = "UI/Common/handPointer";
 constexpr const char* kCaptureArt = "UI/Picker/btnCapture";
-constexpr const char* kZoneArt = "UI/Picker/bagHighlight";
 constexpr const char* kBgBagArt = "UI/Picker/bagBackground";
-constexpr const char* kNewMarkArt = "UI/Common/badgeNew";
 
 // The frame with the row of backdrop boxes.
 Node* BuildChooserFrame(Node* parent, BGBagController* chooser, Vector2 pos) {
@@ -90,7 +88,8 @@ Node* BuildChooserFrame(Node* parent, BGBagController* chooser, Vector2 pos) {
   frame->SetRaycastTarget(true);  // taps between the boxes stay on the chooser
   const BagScroll row = MakeBagScroll(frame->node(), {0, 0}, kChooserView, true, kBgBox, kBgSpacing, 1);
   chooser->content = row.content;
-  Image* hand = MakeImageNative("HandAnim", frame->node(), kHandArt, Anchor::Center, {-300, -120}, 0.9f);
+  Image* hand =
+      MakeImageNative("HandAnim", frame->node(), picker_art::kHand, Anchor::Center, {-300, -120}, 0.9f);
   hand->SetRaycastTarget(false);
   hand->node()->SetActive(false);
   chooser->handAnim = hand->node();
@@ -113,12 +112,13 @@ Node* BuildChooser(Node* parent, bool bag) {
     return root->node();
   }
   Node* holder = MakeRect("BagButton", root->node(), Anchor::Bottom, {-380, 170}, {260, 260})->node();
-  Image* zone = MakeImage("BtnZoneExtend", holder, kZoneArt, Anchor::Center, {0, 0}, {300, 300});
+  Image* zone =
+      MakeImage("BtnZoneExtend", holder, picker_art::kHighlight, Anchor::Center, {0, 0}, {300, 300});
   zone->node()->SetActive(false);
   chooser->btnZoneExtend = zone->node();
   Button* open = MakeButton("BtnBgBag", holder, kBgBagArt, Anchor::Center, {0, 0}, {200, 210});
   open->onClick.AddListener([chooser] { chooser->OnClickBgBag(); });
-  Image* mark = MakeImageNative("ImgNewBg", holder, kNewMarkArt, Anchor::Center, {80, 100}, 1.0f);
+  Image* mark = MakeImageNative("ImgNewBg", holder, picker_art::kNewMark, Anchor::Center, {80, 100}, 1.0f);
   mark->node()->SetActive(false);
   chooser->imgNewBg = mark->node();
   BuildCapture(root->node(), chooser, {380, 170});
@@ -169,8 +169,9 @@ BagScroll MakeBagScroll(Node* parent, Vector2 pos, Vector2 size, bool sideways, 
 }
 
 std::vector<std::string> ChooserPictures(bool bag) {
-  if (!bag) return {kChooserFrameArt, kHandArt, kCaptureArt};
-  return {kZoneArt, kBgBagArt, kNewMarkArt, kCaptureArt, kChooserFrameArt, kHandArt};
+  if (!bag) return {kChooserFrameArt, picker_art::kHand, kCaptureArt};
+  return {picker_art::kHighlight, kBgBagArt,        picker_art::kNewMark, kCaptureArt,
+          kChooserFrameArt,       picker_art::kHand};
 }
 
 void RegisterBagTemplates() {

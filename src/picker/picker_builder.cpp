@@ -18,6 +18,7 @@
 #include "picker/bag_builder.h"
 #include "picker/box_of_items_controller.h"
 #include "picker/page_swiper.h"
+#include "picker/picker_art.h"
 #include "styling/item_controller.h"
 
 using namespace engine;
@@ -59,9 +60,6 @@ std::vector<ToolSpot> ToolSpots() {
 
 // Pictures of the panel itself.
 constexpr const char* kFrostArt = "UI/Picker/pickerPanel";
-constexpr const char* kNewMarkArt = "UI/Common/badgeNew";
-constexpr const char* kHandArt = "UI/Common/handPointer";
-constexpr const char* kHighlightArt = "UI/Picker/bagHighlight";
 constexpr const char* kBagArtPrefix = "UI/Picker/bag";
 constexpr const char* kPreviousArt = "UI/Buttons/btnPrevious";
 constexpr const char* kNextArt = "UI/Buttons/btnNext";
@@ -123,17 +121,17 @@ void BuildBags(Node* page, PageSwiper* swiper) {
     Node* holder = MakeRect(std::string("Bag") + b.art, page, Anchor::Center,
                             {-480.0f + 240.0f * static_cast<float>(i), 0}, {240, 420})
                        ->node();
-    Image* hl = MakeImage("Highlight", holder, kHighlightArt, Anchor::Center, {0, 0}, {380, 380});
+    Image* hl = MakeImage("Highlight", holder, picker_art::kHighlight, Anchor::Center, {0, 0}, {380, 380});
     hl->node()->SetActive(false);
     swiper->btnExtendList[static_cast<size_t>(kind)] = hl->node();
     Button* btn =
         MakeButton("Button", holder, std::string(kBagArtPrefix) + b.art, Anchor::Center, {0, 0}, {260, 273});
     btn->onClick.AddListener([swiper, kind] { swiper->OnClickBag(kind); });
-    Image* mark = MakeImageNative("New", holder, kNewMarkArt, Anchor::Center, {110, 140}, 1.2f);
+    Image* mark = MakeImageNative("New", holder, picker_art::kNewMark, Anchor::Center, {110, 140}, 1.2f);
     mark->node()->SetActive(false);
     swiper->listIconNewOutsideBag[static_cast<size_t>(kind)] = mark->node();
   }
-  Image* hand = MakeImageNative("PointerAnim", page, kHandArt, Anchor::Center, {0, -150}, 1.2f);
+  Image* hand = MakeImageNative("PointerAnim", page, picker_art::kHand, Anchor::Center, {0, -150}, 1.2f);
   hand->node()->SetActive(false);
   swiper->pointerAnim = hand->node();
   swiper->_accessoryTutTransform = page->childCount() > 0 ? page->GetChild(0) : page;
@@ -205,7 +203,8 @@ Node* BuildPickerPanel(Node* parent, bool bags) {
   for (const ToolSpot& spot : ToolSpots()) {
     ItemController* item = BuildTool(pages[static_cast<size_t>(spot.page - 1)], spot);
     if (spot.type == ITEM_TYPE::xoan_1 || spot.type == ITEM_TYPE::xoan_2) {
-      Image* mark = MakeImageNative("New", item->node(), kNewMarkArt, Anchor::Center, {100, 230}, 1.2f);
+      Image* mark =
+          MakeImageNative("New", item->node(), picker_art::kNewMark, Anchor::Center, {100, 230}, 1.2f);
       mark->node()->SetActive(false);
       swiper->newIconList.push_back(mark->node());
     }
@@ -246,11 +245,11 @@ std::vector<std::string> PickerPanelPictures(bool bags) {
     out.push_back(folder + ItemController::ToolShadowName(spot.type, 1));
     out.push_back(folder + ItemController::ToolName(spot.type, 1));
   }
-  out.push_back(kNewMarkArt);
+  out.push_back(picker_art::kNewMark);
   if (bags) {
-    out.push_back(kHighlightArt);
+    out.push_back(picker_art::kHighlight);
     for (const BagSpot& b : kBags) out.push_back(std::string(kBagArtPrefix) + b.art);
-    out.push_back(kHandArt);
+    out.push_back(picker_art::kHand);
   } else {
     out.push_back(BoxOfItemsController::BoxPicturePath(0));
   }
